@@ -1,0 +1,39 @@
+#include "command_line.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: tarvilon\n"
+    "Converts a TV channel number (cable S1-S20, antenna 1-12 and 21-69) into the\n"
+    "frequency of its vision carrier, on a full-screen 80x25 text screen in Polish.\n"
+    "\n"
+    "Keys: s cable channels, c antenna channels, x leave; on the antenna menu 1 or 2.\n"
+    "Type a channel, correct it with Backspace, Left arrow or Esc, convert with Enter.\n"
+    "\n"
+    "Options:\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n";
+
+constexpr std::string_view kVersion = "tarvilon 1.0\n";
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(std::span<const std::string_view> arguments, std::ostream& out,
+                                     std::ostream& err) {
+  if (arguments.empty()) return std::nullopt;
+  const std::string_view first = arguments.front();
+  if (arguments.size() == 1 && first == "--help") {
+    out << kUsage;
+    return 0;
+  }
+  if (arguments.size() == 1 && first == "--version") {
+    out << kVersion;
+    return 0;
+  }
+  err << "tarvilon: unexpected argument '" << first << "' (try 'tarvilon --help')\n";
+  return kExitUsage;
+}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+#pragma once
+
+// The operations the converter paints, reads and ends the run with.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host.h"
+#include "input_line.h"
+#include "key_code.h"
+#include "run_end.h"
+#include "screen.h"
+
+namespace console {
+
+// Working precision of the arithmetic: a 64-bit significand.
+using Real = long double;
+
+class Console {
+ public:
+  explicit Console(Host& host) : host_(host) {}
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  // Output.
+  void ClearScreen();
+  void SetColor(std::optional<std::int16_t> foreground, std::optional<std::int16_t> background = std::nullopt);
+  void Locate(std::optional<std::int16_t> row, std::optional<std::int16_t> column);
+  void PrintText(std::string_view text);
+  void NewLine();
+  void PrintNumber(Real value);
+  void WriteChars(std::string_view characters) { screen_.WriteChars(characters); }
+
+  // Input.
+  KeyCode WaitKey();
+  std::string ReadKey(std::int16_t count);
+  void Delay(Real seconds);
+  void EditLine();
+  Real InputNumber(std::string_view prompt, bool question_mark, bool line_end);
+
+  // Numbers and ends of the run.
+  float StoreSingle(Real value, int location);
+  [[noreturn]] void EndProgram();
+  [[noreturn]] void ReportError(int number, int location);
+
+  const Screen& screen() const { return screen_; }
+  const InputLine& input_line() const { return input_line_; }
+
+ private:
+  void PrintFitted(std::string_view text);
+  void Present();
+
+  Host& host_;
+  Screen screen_;
+  InputLine input_line_;
+  bool cursor_visible_ = false;
+};
+
+}  // namespace console

@@ -1,0 +1,38 @@
+#include <cmath>
+
+#include "console.h"
+
+namespace console {
+
+namespace {
+
+constexpr Real kTicksPerSecond = 1193180.0L / 65536.0L;  // exact in binary
+constexpr Real kLongestDelay = 86400;                      // one day
+
+}  // namespace
+
+void Console::Present() { host_.Present(screen_, CursorState{cursor_visible_, screen_.OutputPosition()}); }
+
+KeyCode Console::WaitKey() {
+  Present();  // the user must see everything drawn so far before answering
+  return host_.NextKey();
+}
+
+std::string Console::ReadKey(std::int16_t count) {
+  if (count < 0) ReportError(kErrorBadArgument, location::kReadKey);
+  std::string text;
+  text.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) text.push_back(static_cast<char>(WaitKey().character));
+  return text;
+}
+
+void Console::Delay(Real seconds) {
+  if (!(seconds >= 0 && seconds <= kLongestDelay)) ReportError(kErrorBadArgument, location::kDelay);
+  // nearbyint rounds half to even in the default rounding mode.
+  const auto ticks = static_cast<unsigned long>(std::nearbyint(seconds * kTicksPerSecond));
+  if (ticks == 0) return;
+  Present();
+  for (unsigned long i = 0; i < ticks; ++i) host_.WaitTickChange();
+}
+
+}  // namespace console

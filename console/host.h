@@ -1,0 +1,32 @@
+#pragma once
+
+#include "key_code.h"
+#include "screen.h"
+
+namespace console {
+
+struct CursorState {
+  bool visible = false;
+  Position at{};
+};
+
+// The outside world as the console sees it. The real terminal implements it in
+// host/, tests script it.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Makes the display show these cells and this cursor.
+  virtual void Present(const Screen& screen, CursorState cursor) = 0;
+
+  // The oldest key typed and not yet taken; blocks until there is one. When
+  // the user can no longer type (terminal gone, a signal to end), it ends the
+  // run by throwing RunEnded instead of returning.
+  virtual KeyCode NextKey() = 0;
+
+  // Notes the tick clock and blocks until it has changed. Keys typed meanwhile
+  // stay queued for NextKey.
+  virtual void WaitTickChange() = 0;
+};
+
+}  // namespace console

@@ -1,0 +1,214 @@
+#include "frame_writer.h"
+
+#include <algorithm>
+
+#include "pen.h"
+#include "terminal_glyph.h"
+
+namespace console {
+namespace {
+
+// Two cells look alike when they show the same; blanks show only their background.
+bool SameLook(const Cell& a, const Cell& b) {
+  const bool a_blank = ShowsBlank(a.character);
+  const bool b_blank = ShowsBlank(b.character);
+  if (a_blank || b_blank) return a_blank && b_blank && Background(a.attribute) == Background(b.attribute);
+  return a == b;
+}
+
+std::string Csi(int count, char final_byte) {
+  return "\x1b[" + std::to_string(count) + final_byte;
+}
+
+std::string CursorPosition(int row, int column) {
+  if (column == 1) return row == 1 ? "\x1b[H" : Csi(row, 'H');
+  return "\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H';
+}
+
+// Line feeds keep the column, as no output processing adds a carriage return.
+std::string VerticalMove(int from, int to) {
+  const int down = to - from;
+  if (down > 0) return down <= 3 ? std::string(static_cast<std::size_t>(down), '\n') : Csi(down, 'B');
+  if (down < 0) return down == -1 ? std::string("\x1b[A") : Csi(-down, 'A');
+  return {};
+}
+
+void KeepShorter(std::string& best, std::string candidate) {
+  if (candidate.size() < best.size()) best = std::move(candidate);
+}
+
+}  // namespace
+
+std::string FrameWriter::Present(const Screen& screen, CursorState cursor) {
+  std::string out;
+  if (!known_) Enter(out);
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    int column = 1;
+    while (column <= Screen::kColumns) {
+      if (SameLook(Front(row, column), screen.At(row, column))) {
+        ++column;
+      } else {
+        column = DrawFrom(out, screen, row, column);
+      }
+    }
+  }
+  PlaceCursor(out, cursor);
+  return out;
+}
+
+std::string FrameWriter::Leave() {
+  if (!entered_) return {};
+  // An absolute move: whatever else wrote to the terminal, the shell's
+  // prompt must start at the output position.
+  std::string out = CursorPosition(output_at_.row, output_at_.column);
+  out += "\x1b[0m\x1b[?25h\x1b[?7h";
+  entered_ = false;
+  Invalidate();
+  return out;
+}
+
+void FrameWriter::Invalidate() {
+  known_ = false;
+  row_.reset();
+  column_.reset();
+}
+
+// Takes the terminal over: cursor hidden, no wrap at column 80, the start
+// colours, and a cleared screen whose cells take the black background.
+void FrameWriter::Enter(std::string& out) {
+  out += "\x1b[?25l\x1b[?7l\x1b[0;37;40m\x1b[H\x1b[2J";
+  front_.fill(Cell{' ', kInitialAttribute});
+  pen_ = kInitialAttribute;
+  row_ = 1;
+  column_ = 1;
+  cursor_shown_ = false;
+  known_ = true;
+  entered_ = true;
+}
+
+// Draws the changed cell at (row, column) and returns the column to go on from.
+int FrameWriter::DrawFrom(std::string& out, const Screen& screen, int row, int column) {
+  int next_column = column + 1;
+  if (!TryErase(out, screen, row, column, next_column)) DrawCell(out, row, column, screen.At(row, column));
+  return next_column;
+}
+
+// A long run of blanks in one background is cheaper erased than written:
+// erasing fills the cells with the pen's background and leaves the cursor.
+bool FrameWriter::TryErase(std::string& out, const Screen& screen, int row, int column, int& next_column) {
+  const Cell& first = screen.At(row, column);
+  if (!ShowsBlank(first.character)) return false;
+  int end = column;
+  int changed = 0;
+  int last_changed = column;
+  for (; end <= Screen::kColumns; ++end) {
+    const Cell& cell = screen.At(row, end);
+    if (!ShowsBlank(cell.character) || Background(cell.attribute) != Background(first.attribute)) break;
+    if (!SameLook(Front(row, end), cell)) {
+      ++changed;
+      last_changed = end;
+    }
+  }
+  std::string erase;
+  int erased_to = 0;
+  if (end > Screen::kColumns && changed > 3) {
+    erase = "\x1b[K";
+    erased_to = Screen::kColumns;
+  } else {
+    erase = Csi(last_changed - column + 1, 'X');
+    // Blanks written one by one would also leave the cursor past the run;
+    // after an erase it takes a move of about four bytes.
+    if (static_cast<std::size_t>(changed) <= erase.size() + 4) return false;
+    erased_to = last_changed;
+  }
+  MoveTo(out, row, column);
+  pen_ = ChangePen(out, pen_, first.attribute, true);
+  out += erase;
+  for (int c = column; c <= erased_to; ++c) Front(row, c) = screen.At(row, c);
+  next_column = erased_to + 1;
+  return true;
+}
+
+void FrameWriter::DrawCell(std::string& out, int row, int column, const Cell& cell) {
+  MoveTo(out, row, column);
+  const bool blank = ShowsBlank(cell.character);
+  pen_ = ChangePen(out, pen_, cell.attribute, blank);
+  if (blank) {
+    out.push_back(' ');
+  } else {
+    AppendGlyph(out, cell.character);
+  }
+  Front(row, column) = cell;
+  // With auto-wrap off the cursor sticks at column 80; take it as unknown.
+  if (column < Screen::kColumns) {
+    column_ = column + 1;
+  } else {
+    column_.reset();
+  }
+}
+
+void FrameWriter::PlaceCursor(std::string& out, CursorState cursor) {
+  output_at_ = Position{std::clamp(cursor.at.row, 1, Screen::kRows), std::clamp(cursor.at.column, 1, Screen::kColumns)};
+  if (cursor.visible) {
+    MoveTo(out, output_at_.row, output_at_.column);
+    if (!cursor_shown_) out += "\x1b[?25h";
+    cursor_shown_ = true;
+  } else {
+    if (cursor_shown_) out += "\x1b[?25l";
+    cursor_shown_ = false;
+  }
+}
+
+// The cheapest way there: an absolute position, or a move relative to where
+// the cursor is known to be, which may redraw a few cells instead.
+void FrameWriter::MoveTo(std::string& out, int row, int column) {
+  if (row_ == row && column_ == column) return;
+  std::string best = CursorPosition(row, column);
+  if (row_) KeepShorter(best, VerticalMove(*row_, row) + HorizontalMove(row, column));
+  out += best;
+  row_ = row;
+  column_ = column;
+}
+
+std::string FrameWriter::HorizontalMove(int row, int column) const {
+  std::string best = Csi(column, 'G');
+  if (column_) {
+    const int left = *column_ - column;
+    if (left == 0) return {};
+    if (left < 0) KeepShorter(best, ForwardMove(row, *column_, column));
+    if (left > 0) KeepShorter(best, left <= 4 ? std::string(static_cast<std::size_t>(left), '\b') : Csi(left, 'D'));
+  }
+  KeepShorter(best, "\r" + ForwardMove(row, 1, column));
+  return best;
+}
+
+std::string FrameWriter::ForwardMove(int row, int from, int to) const {
+  if (to == from) return {};
+  std::string step = to - from == 1 ? std::string("\x1b[C") : Csi(to - from, 'C');
+  if (auto redraw = Redraw(row, from, to); redraw && redraw->size() <= step.size()) return *redraw;
+  return step;
+}
+
+// Writing again what the terminal already shows moves the cursor too, when
+// the pen draws those cells as they are.
+std::optional<std::string> FrameWriter::Redraw(int row, int from, int to) const {
+  if (static_cast<std::size_t>(to - from) > kLongestRedrawForMove) return std::nullopt;
+  std::string bytes;
+  for (int column = from; column < to; ++column) {
+    const Cell& cell = Front(row, column);
+    if (!PenDraws(cell)) return std::nullopt;
+    if (ShowsBlank(cell.character)) {
+      bytes.push_back(' ');
+    } else {
+      AppendGlyph(bytes, cell.character);
+    }
+  }
+  return bytes;
+}
+
+bool FrameWriter::PenDraws(const Cell& cell) const {
+  if (ShowsBlank(cell.character)) return Background(cell.attribute) == Background(pen_);
+  return cell.attribute == pen_;
+}
+
+}  // namespace console

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "host.h"
+#include "screen.h"
+
+namespace console {
+
+// Knows what the terminal shows now and writes the bytes that bring it to a
+// new frame: only cells that look different, the cheapest cursor moves and
+// colour changes only where the pen must change. Pure: it returns bytes and
+// leaves writing them to the caller.
+//
+// The terminal runs with auto-wrap off, so writing column 80 never scrolls;
+// the cursor's column is then taken as unknown until an absolute move.
+class FrameWriter {
+ public:
+  // Bytes that make the terminal show these cells and this cursor. The first
+  // frame, and the first after Invalidate, clears the terminal and sets its
+  // modes before it draws.
+  std::string Present(const Screen& screen, CursorState cursor);
+
+  // Forgets what the terminal shows, so the next frame repaints it all (after
+  // a resize or a suspend, when something else may have drawn on it).
+  void Invalidate();
+
+  // Bytes that hand the terminal back: the last frame stays, the cursor shows
+  // at the last output position, colours are reset and auto-wrap is on again.
+  // Empty when no frame was presented since the last Leave.
+  std::string Leave();
+
+ private:
+  static constexpr int kCells = Screen::kRows * Screen::kColumns;
+  static constexpr std::size_t kLongestRedrawForMove = 8;
+
+  Cell& Front(int row, int column) { return front_[(row - 1) * Screen::kColumns + (column - 1)]; }
+  const Cell& Front(int row, int column) const { return front_[(row - 1) * Screen::kColumns + (column - 1)]; }
+
+  void Enter(std::string& out);
+  int DrawFrom(std::string& out, const Screen& screen, int row, int column);
+  bool TryErase(std::string& out, const Screen& screen, int row, int column, int& next_column);
+  void DrawCell(std::string& out, int row, int column, const Cell& cell);
+  void PlaceCursor(std::string& out, CursorState cursor);
+
+  void MoveTo(std::string& out, int row, int column);
+  std::string HorizontalMove(int row, int column) const;
+  std::string ForwardMove(int row, int from, int to) const;
+  std::optional<std::string> Redraw(int row, int from, int to) const;
+  bool PenDraws(const Cell& cell) const;
+
+  std::array<Cell, kCells> front_{};  // what the terminal shows, when known_
+  bool known_ = false;                // front_, pen_ and the cursor state are true
+  bool entered_ = false;              // the terminal's modes are ours until Leave
+  TextAttribute pen_ = kInitialAttribute;
+  std::optional<int> row_;     // the terminal cursor; nullopt when unknown
+  std::optional<int> column_;
+  bool cursor_shown_ = false;
+  Position output_at_{};
+};
+
+}  // namespace console

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "key_code.h"
+
+namespace console {
+
+// Turns the bytes a terminal sends into keys as the PC keyboard names them.
+// Pure: the caller feeds bytes as they arrive and says when a pause has run
+// out, so a lone Esc can be told from the start of a key sequence.
+class KeyDecoder {
+ public:
+  // Takes the next bytes read from the terminal; any split is allowed.
+  void Feed(std::string_view bytes);
+
+  // The oldest decoded key not yet taken.
+  std::optional<KeyCode> Next();
+
+  // Whether bytes are held that could still start a longer sequence; the
+  // caller then calls TimeOut once the terminal has been silent for a while.
+  bool AwaitingMore() const { return !pending_.empty() || skipping_; }
+
+  // The pause after the held bytes ran out: a lone Esc is the Esc key, any
+  // other unfinished sequence is one unknown key.
+  void TimeOut();
+
+  // Sequences longer than this are not keys; the rest of one is skipped.
+  static constexpr std::size_t kLongestSequence = 32;
+
+ private:
+  void Decode();
+  std::size_t Skip(std::string_view bytes);
+
+  std::string pending_;
+  std::deque<KeyCode> keys_;
+  bool skipping_ = false;  // inside an over-long sequence already reported
+};
+
+}  // namespace console

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+namespace console {
+
+// One key as the PC keyboard gives it: a code page 852 character (0 for keys
+// that produce none) and the key's scan code.
+struct KeyCode {
+  std::uint8_t character = 0;
+  std::uint8_t key_number = 0;
+  friend bool operator==(const KeyCode&, const KeyCode&) = default;
+};
+
+// Scan codes of the keys the host tells apart.
+namespace key_number {
+constexpr std::uint8_t kEsc = 1;
+constexpr std::uint8_t kBackspace = 14;
+constexpr std::uint8_t kTab = 15;
+constexpr std::uint8_t kEnter = 28;
+constexpr std::uint8_t kF1 = 59;  // F1 to F10 are 59 to 68
+constexpr std::uint8_t kF10 = 68;
+constexpr std::uint8_t kHome = 71;
+constexpr std::uint8_t kUp = 72;
+constexpr std::uint8_t kPageUp = 73;
+constexpr std::uint8_t kLeft = 75;
+constexpr std::uint8_t kRight = 77;
+constexpr std::uint8_t kEnd = 79;
+constexpr std::uint8_t kDown = 80;
+constexpr std::uint8_t kPageDown = 81;
+constexpr std::uint8_t kInsert = 82;
+constexpr std::uint8_t kDelete = 83;
+constexpr std::uint8_t kF11 = 133;
+constexpr std::uint8_t kF12 = 134;
+}  // namespace key_number
+
+constexpr KeyCode CharacterKey(std::uint8_t character, std::uint8_t number = 0) { return {character, number}; }
+constexpr KeyCode ExtendedKey(std::uint8_t number) { return {0, number}; }
+
+// A key the decoder could not name: it reads as code 0 and matches nothing.
+constexpr KeyCode kUnknownKey{0, 0};
+
+}  // namespace console

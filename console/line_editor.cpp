@@ -1,0 +1,52 @@
+#include "console.h"
+#include "number_parse.h"
+
+namespace console {
+
+namespace {
+
+constexpr char kErase[] = {static_cast<char>(Screen::kStepBack), ' ', static_cast<char>(Screen::kStepBack)};
+constexpr std::uint8_t kBackspace = 8;
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kEsc = 27;
+
+bool IsBackspace(KeyCode key) {
+  return key.character == kBackspace || (key.character == 0 && key.key_number == key_number::kLeft);
+}
+
+}  // namespace
+
+void Console::EditLine() {
+  input_line_.Clear();
+  const bool cursor_was_visible = cursor_visible_;
+  cursor_visible_ = true;
+  for (;;) {
+    const KeyCode key = WaitKey();
+    if (key.character == kEnter) break;
+    if (InputLine::Admits(key.character)) {
+      if (input_line_.Append(key.character)) {
+        const char c = static_cast<char>(key.character);
+        screen_.WriteChars(std::string_view(&c, 1));
+      }
+    } else if (IsBackspace(key) && !input_line_.Empty()) {
+      input_line_.RemoveLast();
+      screen_.WriteChars(std::string_view(kErase, sizeof kErase));
+    } else if (key.character == kEsc) {
+      while (!input_line_.Empty()) {
+        input_line_.RemoveLast();
+        screen_.WriteChars(std::string_view(kErase, sizeof kErase));
+      }
+    }
+  }
+  cursor_visible_ = cursor_was_visible;
+}
+
+Real Console::InputNumber(std::string_view prompt, bool question_mark, bool line_end) {
+  screen_.WriteChars(prompt);
+  if (question_mark) screen_.WriteChars("? ");
+  EditLine();
+  if (line_end) NewLine();
+  return ParseNumber(input_line_.Text());
+}
+
+}  // namespace console

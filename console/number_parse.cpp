@@ -1,0 +1,188 @@
+#include "number_parse.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace console {
+namespace {
+
+// The exact powers and the single rounding below hold only with the x87
+// 64-bit significand.
+static_assert(std::numeric_limits<long double>::digits == 64);
+
+constexpr int kMaxMantissaDigits = 18;
+constexpr int kMaxWrittenExponent = 324;
+constexpr int kMaxExponent = 306;
+constexpr std::uint32_t kMaxRadixValue = 0xFFFF;
+
+// 10^0 to 10^27: 5^27 still fits in 64 bits, so every entry is exact.
+constexpr std::size_t kExactPowerCount = 28;
+constexpr std::array<long double, kExactPowerCount> kExactPowers = [] {
+  std::array<long double, kExactPowerCount> powers{};
+  long double power = 1.0L;
+  for (long double& entry : powers) {
+    entry = power;
+    power *= 10.0L;
+  }
+  return powers;
+}();
+
+// 10^(28k), each correctly rounded by the compiler from its literal.
+constexpr std::array<long double, 11> kCoarsePowers = {1e0L,   1e28L,  1e56L,  1e84L,  1e112L, 1e140L,
+                                                       1e168L, 1e196L, 1e224L, 1e252L, 1e280L};
+
+static_assert(kMaxExponent / kExactPowerCount < kCoarsePowers.size());
+
+// 10^n for 0 <= n <= 306: exact up to 10^27, beyond that one rounded coarse
+// power times an exact one, so two roundings at most.
+long double PowerOfTen(int n) {
+  const auto index = static_cast<std::size_t>(n);
+  if (index < kExactPowerCount) return kExactPowers[index];
+  return kCoarsePowers[index / kExactPowerCount] * kExactPowers[index % kExactPowerCount];
+}
+
+// The characters not yet read. Past the end it shows '\0', which continues
+// no item.
+class Cursor {
+ public:
+  explicit Cursor(std::string_view text) : rest_(text) {}
+
+  char Peek() const { return rest_.empty() ? '\0' : rest_.front(); }
+  void Skip() { rest_.remove_prefix(1); }
+  bool Take(char c) {
+    if (rest_.empty() || rest_.front() != c) return false;
+    Skip();
+    return true;
+  }
+  bool TakeSign() { return Take('+') || Take('-'); }
+
+ private:
+  std::string_view rest_;
+};
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
+
+// 0-9, then A-Z in either case as 10-35; nullopt for anything else.
+std::optional<unsigned> DigitValue(char c) {
+  if (IsDecimalDigit(c)) return static_cast<unsigned>(c - '0');
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned>(c - 'A' + 10);
+  if (c >= 'a' && c <= 'z') return static_cast<unsigned>(c - 'a' + 10);
+  return std::nullopt;
+}
+
+// The mantissa's digits as one integer, the point dropped.
+struct Mantissa {
+  std::uint64_t digits = 0;
+  int digit_count = 0;
+  int fraction_digits = 0;
+};
+
+// Reads digits into the mantissa; false as soon as there are too many.
+bool ReadMantissaDigits(Cursor& in, Mantissa& mantissa, bool after_point) {
+  while (IsDecimalDigit(in.Peek())) {
+    if (++mantissa.digit_count > kMaxMantissaDigits) return false;
+    mantissa.digits = mantissa.digits * 10 + static_cast<unsigned>(in.Peek() - '0');
+    if (after_point) ++mantissa.fraction_digits;
+    in.Skip();
+  }
+  return true;
+}
+
+// The written exponent after its letter; nullopt when no digit follows or the
+// value passes the cap.
+std::optional<int> ReadWrittenExponent(Cursor& in) {
+  const bool negative = in.Peek() == '-';
+  in.TakeSign();
+  if (!IsDecimalDigit(in.Peek())) return std::nullopt;
+  int value = 0;
+  while (IsDecimalDigit(in.Peek())) {
+    value = value * 10 + (in.Peek() - '0');
+    if (value > kMaxWrittenExponent) return std::nullopt;
+    in.Skip();
+  }
+  return negative ? -value : value;
+}
+
+std::optional<long double> ReadDecimal(Cursor& in) {
+  const bool negative = in.Peek() == '-';
+  in.TakeSign();
+
+  Mantissa mantissa;
+  if (!ReadMantissaDigits(in, mantissa, false)) return std::nullopt;
+  if (in.Take('.') && !ReadMantissaDigits(in, mantissa, true)) return std::nullopt;
+  if (mantissa.digit_count == 0) return std::nullopt;
+
+  int written_exponent = 0;
+  if (IsExponentLetter(in.Peek())) {
+    in.Skip();
+    const std::optional<int> exponent = ReadWrittenExponent(in);
+    if (!exponent) return std::nullopt;
+    written_exponent = *exponent;
+  }
+
+  const int exponent = written_exponent - mantissa.fraction_digits;
+  if (exponent < -kMaxExponent || exponent > kMaxExponent) return std::nullopt;
+
+  // Below 10^18 the digits convert exactly, so the one operation with the
+  // power is the only rounding whenever the power is exact.
+  const auto digits = static_cast<long double>(mantissa.digits);
+  const long double magnitude = exponent >= 0 ? digits * PowerOfTen(exponent) : digits / PowerOfTen(-exponent);
+  return negative ? -magnitude : magnitude;
+}
+
+struct RadixLetter {
+  char upper;
+  unsigned base;
+};
+constexpr RadixLetter kRadixLetters[] = {{'H', 16}, {'O', 8}, {'Q', 8}, {'B', 2}};
+constexpr unsigned kRadixWithoutLetter = 8;
+
+// Takes the radix letter if there is one.
+unsigned TakeRadixBase(Cursor& in) {
+  const char c = in.Peek();
+  for (const RadixLetter& letter : kRadixLetters) {
+    if (c == letter.upper || c == letter.upper - 'A' + 'a') {
+      in.Skip();
+      return letter.base;
+    }
+  }
+  return kRadixWithoutLetter;
+}
+
+// After the "&".
+std::optional<long double> ReadRadix(Cursor& in) {
+  const unsigned base = TakeRadixBase(in);
+
+  std::uint32_t value = 0;
+  bool any_digit = false;
+  while (true) {
+    const std::optional<unsigned> digit = DigitValue(in.Peek());
+    if (!digit || *digit >= base) break;
+    value = value * base + *digit;
+    if (value > kMaxRadixValue) return std::nullopt;
+    any_digit = true;
+    in.Skip();
+  }
+  if (!any_digit) return std::nullopt;
+
+  // The 16 bits read as a signed integer.
+  const auto as_signed = static_cast<std::int32_t>(value);
+  return static_cast<long double>(as_signed > 0x7FFF ? as_signed - 0x10000 : as_signed);
+}
+
+}  // namespace
+
+long double ParseNumber(std::string_view line) noexcept {
+  Cursor in(line);
+  while (in.Take(' ')) {
+  }
+  const std::optional<long double> value = in.Take('&') ? ReadRadix(in) : ReadDecimal(in);
+  return value.value_or(+0.0L);
+}
+
+}  // namespace console

@@ -1,0 +1,32 @@
+#include <cmath>
+
+#include "console.h"
+#include "number_text.h"
+#include "single_store.h"
+
+namespace console {
+
+float Console::StoreSingle(Real value, int location) {
+  if (!FitsSingle(value)) ReportError(kErrorOverflow, location);
+  return static_cast<float>(value);  // round to nearest, ties to even
+}
+
+void Console::EndProgram() {
+  cursor_visible_ = true;
+  Present();
+  throw RunEnded{kExitNormal};
+}
+
+void Console::ReportError(int number, int location) {
+  screen_.SetAttribute(kInitialAttribute);
+  NewLine();
+  screen_.WriteChars("Error");
+  screen_.WriteChars(NumberText(number).value());
+  screen_.WriteChars(" at pgm-ctr:");
+  screen_.WriteChars(NumberText(location).value());
+  cursor_visible_ = true;
+  Present();
+  throw RunEnded{kExitRunTimeError};
+}
+
+}  // namespace console

@@ -1,0 +1,78 @@
+#pragma once
+
+// The program under test on an 80x25 terminal, started and checked the way a
+// person at the terminal sees it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "terminal_session.h"
+
+namespace e2e {
+
+inline constexpr std::string_view kMainTitleStart = "  Tarvilon";
+inline constexpr std::string_view kAntennaTitleStart = "  Przeliczanie kanałów antenowych C";
+
+inline int CodePoints(std::string_view utf8) {
+  int count = 0;
+  for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+// Keys as an xterm sends them.
+namespace keys {
+inline constexpr std::string_view kEnter = "\r";
+inline constexpr std::string_view kEsc = "\x1b";
+inline constexpr std::string_view kBackspace = "\x7f";
+inline constexpr std::string_view kLeft = "\x1b[D";
+inline constexpr std::string_view kUp = "\x1b[A";
+inline constexpr std::string_view kF1 = "\x1bOP";
+inline constexpr std::string_view kCtrlC = "\x03";
+}  // namespace keys
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void StartProgram(LaunchOptions options = {}) {
+    before_ = session_.SettingsNow();
+    session_.Start(TARVILON_PROGRAM, options);
+  }
+
+  // Starts the program and waits for its main menu.
+  void StartAtMainMenu(LaunchOptions options = {}) {
+    StartProgram(std::move(options));
+    ASSERT_TRUE(WaitForMainMenu()) << session_.ScreenDump();
+  }
+
+  bool WaitForMainMenu() {
+    return session_.WaitUntil([](const TerminalSession& s) {
+      return s.TextAt(3, 1, 10) == kMainTitleStart && s.TextAt(23, 1, 2) == "  " &&
+             s.Cell(23, 77).background == Pc(1) && s.TextAt(18, 1, 14) == "  Twój wybór ?";
+    });
+  }
+
+  bool WaitForAntennaMenu() {
+    return session_.WaitUntil([](const TerminalSession& s) {
+      return s.TextAt(3, 1, CodePoints(kAntennaTitleStart)) == kAntennaTitleStart && s.TextAt(18, 1, 14) == "  Twój wybór ?" &&
+             s.Cell(23, 78).background == Pc(1);
+    });
+  }
+
+  // Waits for a conversion screen's question with the cursor in the answer.
+  bool WaitForQuestion(std::string_view title_start) {
+    return session_.WaitUntil([title_start](const TerminalSession& s) {
+      return s.TextAt(3, 1, CodePoints(title_start)) == title_start && s.CursorVisible() &&
+             s.CursorPosition() == Position{6, 64} && s.Cell(23, 78).background == Pc(1);
+    });
+  }
+
+  void ExpectSettingsRestored() {
+    EXPECT_EQ(DescribeSettingsDifference(before_, session_.SettingsNow()), "");
+  }
+
+  TerminalSession session_;
+  termios before_{};
+};
+
+}  // namespace e2e

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace e2e {
+
+// One code point as UTF-8; values beyond U+10FFFF give U+FFFD.
+std::string EncodeUtf8(char32_t code_point);
+
+// How many code points (and so, for the texts tested here, screen cells) a
+// UTF-8 text holds; its size() counts bytes.
+int CountCodePoints(std::string_view utf8);
+
+}  // namespace e2e

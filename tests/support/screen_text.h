@@ -1,0 +1,34 @@
+#pragma once
+
+// Reading a screen back in tests: rows as UTF-8 text, runs of one colour.
+
+#include <string>
+
+#include "cp852.h"
+#include "screen.h"
+
+namespace testing_support {
+
+// Columns first..last (1-based, inclusive) of a row, as UTF-8.
+inline std::string RowText(const console::Screen& screen, int row, int first = 1, int last = console::Screen::kColumns) {
+  std::string bytes;
+  for (int c = first; c <= last; ++c) bytes.push_back(static_cast<char>(screen.At(row, c).character));
+  return console::cp852::ToUtf8(bytes);
+}
+
+// The row without its trailing blanks.
+inline std::string TrimmedRow(const console::Screen& screen, int row) {
+  std::string text = RowText(screen, row);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// True when every cell of the columns has this attribute.
+inline bool AllAttribute(const console::Screen& screen, int row, int first, int last, console::TextAttribute attribute) {
+  for (int c = first; c <= last; ++c) {
+    if (screen.At(row, c).attribute != attribute) return false;
+  }
+  return true;
+}
+
+}  // namespace testing_support

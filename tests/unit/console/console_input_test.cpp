@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "console.h"
+#include "scripted_host.h"
+#include "screen_text.h"
+
+namespace {
+
+using console::Console;
+using console::KeyCode;
+using console::RunEnded;
+using testing_support::ScriptedHost;
+
+int EndStatus(Console& console, auto operation) {
+  try {
+    operation(console);
+  } catch (const RunEnded& end) {
+    return end.exit_status;
+  }
+  return -1;
+}
+
+TEST(ReadKey, ReturnsTheCharacterCodeOfEachKeyInTypingOrder) {
+  ScriptedHost host;
+  host.Type("sS");
+  host.Type(console::ExtendedKey(console::key_number::kF1));
+  host.Type(console::CharacterKey(13));
+  Console console(host);
+  EXPECT_EQ(console.ReadKey(1), "s");
+  EXPECT_EQ(console.ReadKey(1), "S");
+  EXPECT_EQ(console.ReadKey(1), std::string(1, '\0'));  // one character, code 0
+  EXPECT_EQ(console.ReadKey(1), "\r");
+}
+
+TEST(ReadKey, CountZeroTakesNoKey) {
+  ScriptedHost host;
+  host.Type("a");
+  Console console(host);
+  EXPECT_EQ(console.ReadKey(0), "");
+  EXPECT_EQ(host.keys_taken(), 0u);
+}
+
+TEST(ReadKey, NegativeCountRaisesErrorFiveAndTakesNoKey) {
+  ScriptedHost host;
+  host.Type("a");
+  Console console(host);
+  EXPECT_EQ(EndStatus(console, [](Console& c) { c.ReadKey(-1); }), console::kExitRunTimeError);
+  EXPECT_EQ(host.keys_taken(), 0u);
+  EXPECT_EQ(testing_support::TrimmedRow(console.screen(), 2), "Error 5  at pgm-ctr: 3");
+}
+
+TEST(ReadKey, ShowsEverythingDrawnBeforeWaitingAndKeepsTheCursorHidden) {
+  ScriptedHost host;
+  host.Type("x");
+  Console console(host);
+  console.PrintText("menu");
+  console.ReadKey(1);
+  ASSERT_FALSE(host.frames().empty());
+  EXPECT_EQ(testing_support::TrimmedRow(host.LastFrame().screen, 1), "menu");
+  EXPECT_FALSE(host.LastFrame().cursor.visible);
+}
+
+struct DelayCase {
+  long double seconds;
+  unsigned long ticks;
+};
+
+class DelayTicks : public ::testing::TestWithParam<DelayCase> {};
+
+TEST_P(DelayTicks, WaitsForTheRoundedNumberOfTickChanges) {
+  ScriptedHost host;
+  Console console(host);
+  console.Delay(GetParam().seconds);
+  EXPECT_EQ(host.tick_changes(), GetParam().ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DelayTicks,
+                         ::testing::Values(DelayCase{1, 18}, DelayCase{0, 0}, DelayCase{0.02L, 0},
+                                           DelayCase{0.03L, 1}, DelayCase{5, 91}, DelayCase{3600, 65543},
+                                           DelayCase{86400, 1573040},
+                                           // exactly halfway products round to the even count
+                                           DelayCase{8192, 149148}, DelayCase{24576, 447442}));
+
+TEST(Delay, OutOfRangeRaisesErrorFiveWithoutWaiting) {
+  for (long double seconds : {86400.5L, -1.0L}) {
+    ScriptedHost host;
+    Console console(host);
+    EXPECT_EQ(EndStatus(console, [&](Console& c) { c.Delay(seconds); }), console::kExitRunTimeError);
+    EXPECT_EQ(host.tick_changes(), 0u);
+  }
+}
+
+TEST(Delay, KeysTypedDuringThePauseWaitForTheNextReader) {
+  ScriptedHost host;
+  host.TypeAfterTicks(3, "7");
+  Console console(host);
+  console.Delay(1);
+  EXPECT_EQ(host.keys_taken(), 0u);
+  EXPECT_EQ(console.ReadKey(1), "7");
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console.h"
+#include "converter.h"
+#include "cp852.h"
+#include "screen_layout.h"
+#include "screen_text.h"
+#include "scripted_host.h"
+#include "texts.h"
+
+namespace {
+
+using console::Console;
+using console::Position;
+using converter::ConverterState;
+using converter::Screen;
+using testing_support::TextRun;
+using testing_support::ScriptedHost;
+using testing_support::TrimmedRow;
+
+namespace texts = converter::texts;
+
+constexpr console::TextAttribute kBar = 30;
+constexpr console::TextAttribute kBody = 7;
+constexpr console::TextAttribute kWhite = 15;
+constexpr console::TextAttribute kGreen = 10;
+constexpr console::TextAttribute kRed = 12;
+
+std::string Utf8(std::string_view cp852) { return console::cp852::ToUtf8(cp852); }
+
+using ScreenFunction = Screen (*)(Console&, ConverterState&);
+
+struct Visit {
+  ScriptedHost host;
+  Console console{host};
+  ConverterState state;
+  Visit() { converter::SetBaseFrequencies(state); }
+
+  // Types a channel and Enter (and a key to close a result); returns the next screen.
+  Screen Enter(ScreenFunction screen, const std::string& typed) {
+    host.Type(typed);
+    host.Type(console::CharacterKey(13));
+    host.Type(console::CharacterKey(13));
+    return screen(console, state);
+  }
+};
+
+struct ResultCase {
+  const char* name;
+  ScreenFunction screen;
+  std::string typed;
+  std::string row9;
+};
+
+class Results : public ::testing::TestWithParam<ResultCase> {};
+
+TEST_P(Results, ShowTheResultRowAndLeadToTheMainMenu) {
+  Visit v;
+  EXPECT_EQ(v.Enter(GetParam().screen, GetParam().typed), Screen::MainMenu);
+  EXPECT_EQ(TrimmedRow(v.host.LastFrame().screen, 9), GetParam().row9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Channels, Results,
+    ::testing::Values(
+        ResultCase{"cable_1", converter::CableScreen, "1", "        Kanałowi S 1 odpowiada częstotliwość 105.25 MHz"},
+        ResultCase{"cable_5", converter::CableScreen, "5", "        Kanałowi S 5 odpowiada częstotliwość 133.25 MHz"},
+        ResultCase{"cable_20", converter::CableScreen, "20", "        Kanałowi S 20 odpowiada częstotliwość 294.25 MHz"},
+        ResultCase{"cable_fraction", converter::CableScreen, "10.5",
+                   "        Kanałowi S 10.5 odpowiada częstotliwość 227.75 MHz"},
+        ResultCase{"cable_comma", converter::CableScreen, "10,5",
+                   "        Kanałowi S 10 odpowiada częstotliwość 168.25 MHz"},
+        ResultCase{"vhf_1", converter::VhfScreen, "1", "        Kanałowi C 1 odpowiada częstotliwość 49.75 MHz"},
+        ResultCase{"vhf_12", converter::VhfScreen, "12", "        Kanałowi C 12 odpowiada częstotliwość 223.25 MHz"},
+        ResultCase{"vhf_5_5", converter::VhfScreen, "5.5", "        Kanałowi C 5.5 odpowiada częstotliwość 171.25 MHz"},
+        ResultCase{"uhf_21", converter::UhfScreen, "21", "        Kanałowi C 21 odpowiada częstotliwość 471.25 MHz"},
+        ResultCase{"uhf_69", converter::UhfScreen, "69", "        Kanałowi C 69 odpowiada częstotliwość 855.25 MHz"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CableScreen, MatchesItsLayoutAfterAConversion) {
+  Visit v;
+  v.host.Type("1");
+  v.host.Type(console::CharacterKey(13));
+  EXPECT_THROW(converter::CableScreen(v.console, v.state), testing_support::ScriptExhausted);
+  const auto& shown = v.host.LastFrame();
+  testing_support::ExpectLayout(shown.screen, {
+      TextRun{3, 1, Utf8(texts::CableTitle), kBar},
+      TextRun{6, 1, Utf8(texts::ChannelPrompt), kBody},
+      TextRun{6, 64, "1", kGreen},
+      TextRun{9, 1, "        Kanałowi S", kBody}, TextRun{9, 19, " 1 ", kWhite},
+      TextRun{9, 22, "odpowiada częstotliwość", kBody}, TextRun{9, 45, " 105.25 ", kWhite}, TextRun{9, 53, "MHz", kBody},
+      TextRun{18, 1, Utf8(texts::PressAnyKey), kBody},
+      TextRun{23, 1, Utf8(texts::MakerNotice), kBar},
+  });
+  EXPECT_EQ(shown.cursor.at, (Position{19, 1}));
+  EXPECT_FALSE(shown.cursor.visible);
+}
+
+TEST(ConversionScreens, EditingStartsAtColumn64InLightGreenWithTheCursorShown) {
+  Visit v;
+  EXPECT_THROW(converter::UhfScreen(v.console, v.state), testing_support::ScriptExhausted);
+  const auto& shown = v.host.LastFrame();
+  testing_support::ExpectLayout(shown.screen, {
+      TextRun{3, 1, Utf8(texts::UhfTitle), kBar},
+      TextRun{6, 1, Utf8(texts::ChannelPrompt), kBody},
+      TextRun{23, 1, Utf8(texts::MakerNotice), kBar},
+  });
+  EXPECT_TRUE(shown.cursor.visible);
+  EXPECT_EQ(shown.cursor.at, (Position{6, 64}));
+  EXPECT_EQ(shown.screen.Attribute(), kGreen);
+}
+
+struct RefusalCase {
+  const char* name;
+  ScreenFunction screen;
+  std::string typed;
+  Screen self;
+};
+
+class Refusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusals, ShowTheMessageForOneSecondAndComeBack) {
+  Visit v;
+  v.host.Type(GetParam().typed);
+  v.host.Type(console::CharacterKey(13));
+  EXPECT_EQ(GetParam().screen(v.console, v.state), GetParam().self);
+  EXPECT_EQ(v.host.tick_changes(), 18u);
+  const auto& during_pause = v.host.LastFrame().screen;
+  EXPECT_EQ(TrimmedRow(during_pause, 7), "");
+  EXPECT_EQ(TrimmedRow(during_pause, 8), "        Nie ma takiego kanału!");
+  EXPECT_TRUE(testing_support::AllAttribute(during_pause, 8, 1, 30, kRed));
+  for (int row = 9; row <= 22; ++row) EXPECT_EQ(TrimmedRow(during_pause, row), "") << row;
+  EXPECT_EQ(v.host.keys_left(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Channels, Refusals,
+    ::testing::Values(RefusalCase{"cable_0", converter::CableScreen, "0", Screen::CableScreen},
+                      RefusalCase{"cable_21", converter::CableScreen, "21", Screen::CableScreen},
+                      RefusalCase{"cable_empty", converter::CableScreen, "", Screen::CableScreen},
+                      RefusalCase{"cable_letters", converter::CableScreen, "abc", Screen::CableScreen},
+                      RefusalCase{"vhf_13", converter::VhfScreen, "13", Screen::VhfScreen},
+                      RefusalCase{"vhf_no_band", converter::VhfScreen, "1.5", Screen::VhfScreen},
+                      RefusalCase{"uhf_20", converter::UhfScreen, "20", Screen::UhfScreen},
+                      RefusalCase{"uhf_70", converter::UhfScreen, "70", Screen::UhfScreen},
+                      RefusalCase{"largest_single", converter::CableScreen, "3.4028235E38", Screen::CableScreen},
+                      RefusalCase{"subnormal", converter::CableScreen, "1e-40", Screen::CableScreen},
+                      // Too large for single precision: refused rather than ending the run.
+                      RefusalCase{"cable_overflow", converter::CableScreen, "1e40", Screen::CableScreen},
+                      RefusalCase{"vhf_overflow", converter::VhfScreen, "-1e40", Screen::VhfScreen},
+                      RefusalCase{"uhf_overflow", converter::UhfScreen, "3.4028236E38", Screen::UhfScreen}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ConversionScreens, LongInputMovesTheResultDownAndMhzWrapsWhenTheNumbersAreLong) {
+  Visit v;
+  EXPECT_EQ(v.Enter(converter::CableScreen, std::string(16, ' ') + "1.1"), Screen::MainMenu);
+  const auto& shown = v.host.LastFrame().screen;
+  // 19 typed characters end on row 7, so the result row is row 10.
+  EXPECT_EQ(testing_support::RowText(shown, 10, 1, 79),
+            "        Kanałowi S 1.100000023841858 odpowiada częstotliwość 105.9500002861023 ");
+  EXPECT_EQ(TrimmedRow(shown, 11), "MHz");
+  EXPECT_EQ(TrimmedRow(shown, 18), Utf8(texts::PressAnyKey));
+}
+
+TEST(ConversionScreens, FrequencyStaysFromTheLastAntennaConversion) {
+  Visit v;
+  v.Enter(converter::UhfScreen, "22");
+  v.Enter(converter::CableScreen, "3");
+  EXPECT_EQ(v.state.Frequency, 479.25f);
+  EXPECT_EQ(v.state.ChannelNumber, 3.0f);  // one field for the cable and 21-69 screens
+}
+
+TEST(ConversionScreens, KeysTypedDuringThePauseReachTheNextLine) {
+  ScriptedHost host;
+  Console console(host);
+  host.Type("0");
+  host.Type(console::CharacterKey(13));
+  host.TypeAfterTicks(5, "7");
+  ConverterState state;
+  converter::SetBaseFrequencies(state);
+  EXPECT_EQ(converter::CableScreen(console, state), Screen::CableScreen);
+  EXPECT_THROW(converter::CableScreen(console, state), testing_support::ScriptExhausted);
+  EXPECT_EQ(host.LastFrame().screen.At(6, 64).character, '7');
+}
+
+TEST(RunConverter, AConversionFromTheAntennaMenuReturnsToTheMainMenu) {
+  ScriptedHost host;
+  host.Type("c2");
+  host.Type("21\r");
+  host.Type(console::ExtendedKey(console::key_number::kF1));  // any key closes the result
+  Console console(host);
+  EXPECT_THROW(converter::RunConverter(console), testing_support::ScriptExhausted);
+  EXPECT_EQ(testing_support::RowText(host.LastFrame().screen, 3, 1, 78), Utf8(texts::MainTitle));
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "console.h"
+#include "converter.h"
+#include "cp852.h"
+#include "screen_layout.h"
+#include "screen_text.h"
+#include "scripted_host.h"
+#include "texts.h"
+
+namespace {
+
+using console::Console;
+using console::Position;
+using converter::ConverterState;
+using converter::Screen;
+using testing_support::TextRun;
+using testing_support::ScriptedHost;
+
+namespace texts = converter::texts;
+
+constexpr console::TextAttribute kBar = 30;    // yellow on blue
+constexpr console::TextAttribute kBody = 7;    // light grey on black
+constexpr console::TextAttribute kWhite = 15;  // white on black
+
+std::string Utf8(std::string_view cp852) { return console::cp852::ToUtf8(cp852); }
+
+struct MenuRun {
+  ScriptedHost host;
+  Console console{host};
+  ConverterState state;
+  MenuRun() { converter::SetBaseFrequencies(state); }
+};
+
+TEST(MainMenu, MatchesItsLayoutWhileWaitingForTheKey) {
+  MenuRun run;
+  run.host.Type("?");
+  converter::MainMenu(run.console, run.state);
+  const auto& shown = run.host.LastFrame();
+  testing_support::ExpectLayout(shown.screen, {
+      TextRun{3, 1, Utf8(texts::MainTitle), kBar},
+      TextRun{6, 1, "        (", kBody}, TextRun{6, 10, "s", kWhite}, TextRun{6, 11, ") - kanały kablowe (s1-s20)", kBody},
+      TextRun{8, 1, "        (", kBody}, TextRun{8, 10, "c", kWhite}, TextRun{8, 11, ") - kanały antenowe (1-12, 21-69)", kBody},
+      TextRun{10, 1, "        (", kBody}, TextRun{10, 10, "x", kWhite}, TextRun{10, 11, ") - wyjście z programu", kBody},
+      TextRun{18, 1, "  Twój wybór ?", kBody},
+      TextRun{23, 1, Utf8(texts::MakerNoticeWithAddress), kBar},
+  });
+  EXPECT_EQ(shown.cursor.at, (Position{24, 1}));
+  EXPECT_FALSE(shown.cursor.visible);
+  EXPECT_EQ(shown.screen.Attribute(), kBody);
+}
+
+TEST(AntennaMenu, MatchesItsLayoutWhileWaitingForTheKey) {
+  MenuRun run;
+  run.host.Type("?");
+  converter::AntennaMenu(run.console, run.state);
+  testing_support::ExpectLayout(run.host.LastFrame().screen, {
+      TextRun{3, 1, Utf8(texts::AntennaTitle), kBar},
+      TextRun{6, 1, "        (", kBody}, TextRun{6, 10, "1", kWhite}, TextRun{6, 11, ") - kanały z zakresu 1-12", kBody},
+      TextRun{8, 1, "        (", kBody}, TextRun{8, 10, "2", kWhite}, TextRun{8, 11, ") - kanały z zakresu 21-69", kBody},
+      TextRun{18, 1, "  Twój wybór ?", kBody},
+      TextRun{23, 1, Utf8(texts::MakerNotice), kBar},
+  });
+  EXPECT_EQ(run.host.LastFrame().cursor.at, (Position{24, 1}));
+}
+
+struct KeyCase {
+  console::KeyCode key;
+  Screen next;
+};
+
+class MainMenuKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(MainMenuKeys, LeadToTheirScreen) {
+  MenuRun run;
+  run.host.Type(GetParam().key);
+  EXPECT_EQ(converter::MainMenu(run.console, run.state), GetParam().next);
+  EXPECT_EQ(run.state.MenuChoice, std::string(1, static_cast<char>(GetParam().key.character)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MainMenuKeys,
+    ::testing::Values(KeyCase{console::CharacterKey('s'), Screen::CableScreen},
+                      KeyCase{console::CharacterKey('S'), Screen::CableScreen},
+                      KeyCase{console::CharacterKey('c'), Screen::AntennaMenu},
+                      KeyCase{console::CharacterKey('C'), Screen::AntennaMenu},
+                      KeyCase{console::CharacterKey('x'), Screen::FarewellScreen},
+                      KeyCase{console::CharacterKey('X'), Screen::FarewellScreen},
+                      KeyCase{console::CharacterKey('1'), Screen::MainMenu},
+                      KeyCase{console::CharacterKey(3), Screen::MainMenu},  // Ctrl-C
+                      KeyCase{console::CharacterKey(13), Screen::MainMenu},
+                      KeyCase{console::ExtendedKey(console::key_number::kF1), Screen::MainMenu},
+                      KeyCase{console::ExtendedKey(console::key_number::kUp), Screen::MainMenu}));
+
+class AntennaMenuKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(AntennaMenuKeys, LeadToTheirScreen) {
+  MenuRun run;
+  run.host.Type(GetParam().key);
+  EXPECT_EQ(converter::AntennaMenu(run.console, run.state), GetParam().next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AntennaMenuKeys,
+    ::testing::Values(KeyCase{console::CharacterKey('1'), Screen::VhfScreen},
+                      KeyCase{console::CharacterKey('2'), Screen::UhfScreen},
+                      // No key leads back to the main menu from here.
+                      KeyCase{console::CharacterKey('x'), Screen::AntennaMenu},
+                      KeyCase{console::CharacterKey('s'), Screen::AntennaMenu},
+                      KeyCase{console::CharacterKey(27), Screen::AntennaMenu},
+                      KeyCase{console::CharacterKey(13), Screen::AntennaMenu},
+                      KeyCase{console::ExtendedKey(console::key_number::kF10), Screen::AntennaMenu}));
+
+TEST(FarewellScreen, LeavesOnlyItsThreeRowsAndEndsNormallyOnRow7) {
+  MenuRun run;
+  run.host.Type("x");
+  converter::MainMenu(run.console, run.state);
+  int status = -1;
+  try {
+    converter::FarewellScreen(run.console);
+  } catch (const console::RunEnded& end) {
+    status = end.exit_status;
+  }
+  EXPECT_EQ(status, console::kExitNormal);
+  const auto& last = run.host.LastFrame();
+  testing_support::ExpectLayout(last.screen, {
+      TextRun{2, 1, "Dziękuje za używanie programu.", kBody},
+      TextRun{3, 1, "Mamy nadzieję, że był przydatny.", kBody},
+      TextRun{5, 1, "Zapraszam na stronę " + Utf8(texts::MakerWebAddress), kBody},
+  });
+  EXPECT_TRUE(last.cursor.visible);
+  EXPECT_EQ(last.cursor.at, (Position{7, 1}));
+}
+
+TEST(RunConverter, UnknownKeysRedrawTheMenuAndXEndsTheRun) {
+  ScriptedHost host;
+  host.Type("q");
+  host.Type(console::CharacterKey(3));
+  host.Type("c");
+  host.Type("x");  // unknown on the antenna menu: redrawn
+  Console console(host);
+  try {
+    converter::RunConverter(console);
+  } catch (const testing_support::ScriptExhausted&) {
+  }
+  // "x" is unknown on the antenna menu, which is drawn again and waits.
+  EXPECT_EQ(host.keys_taken(), 4u);
+  EXPECT_EQ(testing_support::RowText(host.LastFrame().screen, 3), Utf8(texts::AntennaTitle) + "  ");
+}
+
+}  // namespace

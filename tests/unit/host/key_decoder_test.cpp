@@ -1,0 +1,221 @@
+#include "key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace console {
+
+// Shows a key as {character,key number} in failure messages.
+static void PrintTo(const KeyCode& key, std::ostream* os) {
+  *os << "{" << int{key.character} << "," << int{key.key_number} << "}";
+}
+
+namespace {
+
+using Keys = std::vector<KeyCode>;
+
+constexpr KeyCode kEsc = CharacterKey(27, key_number::kEsc);
+constexpr KeyCode kEnter = CharacterKey(13, key_number::kEnter);
+constexpr KeyCode kBackspace = CharacterKey(8, key_number::kBackspace);
+constexpr KeyCode Ext(std::uint8_t number) { return ExtendedKey(number); }
+constexpr KeyCode Char(unsigned char c) { return CharacterKey(c); }
+constexpr KeyCode F(int n) {
+  return ExtendedKey(static_cast<std::uint8_t>(n <= 10 ? key_number::kF1 + n - 1 : n == 11 ? key_number::kF11 : key_number::kF12));
+}
+
+struct Case {
+  const char* name;
+  std::string bytes;
+  Keys keys;
+  bool waits_for_time_out = false;  // the last key comes only with TimeOut
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+Keys Drain(KeyDecoder& decoder) {
+  Keys keys;
+  while (auto key = decoder.Next()) keys.push_back(*key);
+  return keys;
+}
+
+const std::vector<Case> kCases = {
+    {"letter", "a", {Char('a')}},
+    {"capital", "S", {Char('S')}},
+    {"digit", "5", {Char('5')}},
+    {"blank", " ", {Char(' ')}},
+    {"tilde", "~", {Char('~')}},
+    {"carriage_return", "\r", {kEnter}},
+    {"line_feed", "\n", {kEnter}},
+    {"delete_as_backspace", "\x7f", {kBackspace}},
+    {"backspace", "\b", {kBackspace}},
+    {"tab", "\t", {CharacterKey(9, key_number::kTab)}},
+    {"ctrl_c", "\x03", {Char(3)}},
+    {"ctrl_z", "\x1a", {Char(26)}},
+    {"ctrl_at", std::string(1, '\0'), {Char(0)}},
+    {"lone_esc", "\x1b", {kEsc}, true},
+    {"esc_esc", "\x1b\x1b", {kEsc, kEsc}, true},
+    {"esc_before_key", "\x1b\x1b[A", {kEsc, Ext(key_number::kUp)}},
+    {"csi_up", "\x1b[A", {Ext(key_number::kUp)}},
+    {"csi_down", "\x1b[B", {Ext(key_number::kDown)}},
+    {"csi_right", "\x1b[C", {Ext(key_number::kRight)}},
+    {"csi_left", "\x1b[D", {Ext(key_number::kLeft)}},
+    {"csi_home", "\x1b[H", {Ext(key_number::kHome)}},
+    {"csi_end", "\x1b[F", {Ext(key_number::kEnd)}},
+    {"ss3_up", "\x1bOA", {Ext(key_number::kUp)}},
+    {"ss3_left", "\x1bOD", {Ext(key_number::kLeft)}},
+    {"ss3_home", "\x1bOH", {Ext(key_number::kHome)}},
+    {"ss3_end", "\x1bOF", {Ext(key_number::kEnd)}},
+    {"ctrl_up", "\x1b[1;5A", {Ext(key_number::kUp)}},
+    {"shift_left", "\x1b[1;2D", {Ext(key_number::kLeft)}},
+    {"vt_home", "\x1b[1~", {Ext(key_number::kHome)}},
+    {"vt_insert", "\x1b[2~", {Ext(key_number::kInsert)}},
+    {"vt_delete", "\x1b[3~", {Ext(key_number::kDelete)}},
+    {"ctrl_delete", "\x1b[3;5~", {Ext(key_number::kDelete)}},
+    {"vt_end", "\x1b[4~", {Ext(key_number::kEnd)}},
+    {"vt_page_up", "\x1b[5~", {Ext(key_number::kPageUp)}},
+    {"vt_page_down", "\x1b[6~", {Ext(key_number::kPageDown)}},
+    {"rxvt_home", "\x1b[7~", {Ext(key_number::kHome)}},
+    {"rxvt_end", "\x1b[8~", {Ext(key_number::kEnd)}},
+    {"ss3_f1", "\x1bOP", {F(1)}},
+    {"ss3_f2", "\x1bOQ", {F(2)}},
+    {"ss3_f3", "\x1bOR", {F(3)}},
+    {"ss3_f4", "\x1bOS", {F(4)}},
+    {"ctrl_f1", "\x1b[1;5P", {F(1)}},
+    {"vt_f1", "\x1b[11~", {F(1)}},
+    {"vt_f4", "\x1b[14~", {F(4)}},
+    {"f5", "\x1b[15~", {F(5)}},
+    {"f6", "\x1b[17~", {F(6)}},
+    {"f7", "\x1b[18~", {F(7)}},
+    {"f8", "\x1b[19~", {F(8)}},
+    {"f9", "\x1b[20~", {F(9)}},
+    {"f10", "\x1b[21~", {F(10)}},
+    {"f11", "\x1b[23~", {F(11)}},
+    {"f12", "\x1b[24~", {F(12)}},
+    {"shift_f5", "\x1b[15;2~", {F(5)}},
+    {"linux_f1", "\x1b[[A", {F(1)}},
+    {"linux_f2", "\x1b[[B", {F(2)}},
+    {"linux_f3", "\x1b[[C", {F(3)}},
+    {"linux_f4", "\x1b[[D", {F(4)}},
+    {"linux_f5", "\x1b[[E", {F(5)}},
+    {"shift_tab", "\x1b[Z", {Ext(key_number::kTab)}},
+    {"keypad_enter", "\x1bOM", {kEnter}},
+    {"keypad_digit", "\x1bOr", {Char('2')}},
+    {"small_a_ogonek", "\xc4\x85", {Char(0xA5)}},
+    {"small_e_ogonek", "\xc4\x99", {Char(0xA9)}},
+    {"small_l_stroke", "\xc5\x82", {Char(0x88)}},
+    {"small_o_acute", "\xc3\xb3", {Char(0xA2)}},
+    {"small_s_acute", "\xc5\x9b", {Char(0x98)}},
+    {"small_z_acute", "\xc5\xba", {Char(0xAB)}},
+    {"small_z_dot", "\xc5\xbc", {Char(0xBE)}},
+    {"small_c_acute", "\xc4\x87", {Char(0x86)}},
+    {"small_n_acute", "\xc5\x84", {Char(0xE4)}},
+    {"capital_l_stroke", "\xc5\x81", {Char(0x9D)}},
+    {"capital_z_dot", "\xc5\xbb", {Char(0xBD)}},
+    {"box_corner", "\xe2\x94\x8c", {Char(0xDA)}},
+    {"euro_not_in_code_page", "\xe2\x82\xac", {kUnknownKey}},
+    {"emoji_not_in_code_page", "\xf0\x9f\x98\x80", {kUnknownKey}},
+    {"invalid_byte", "\xff", {kUnknownKey}},
+    {"stray_continuation", "\x80", {kUnknownKey}},
+    {"lead_broken_by_ascii", "\xc4" "A", {kUnknownKey, Char('A')}},
+    {"overlong_lead", "\xc0" "A", {kUnknownKey, Char('A')}},
+    {"unfinished_character", "\xe2\x94", {kUnknownKey}, true},
+    {"unknown_tilde", "\x1b[99~", {kUnknownKey}},
+    {"unknown_final", "\x1b[1;5X", {kUnknownKey}},
+    {"keypad_centre", "\x1b[E", {kUnknownKey}},
+    {"private_form", "\x1b[?1u", {kUnknownKey}},
+    {"intermediate_byte", "\x1b[1 q", {kUnknownKey}},
+    {"unknown_ss3", "\x1bOz", {kUnknownKey}},
+    {"unknown_linux", "\x1b[[Z", {kUnknownKey}},
+    {"alt_letter", "\x1bx", {kUnknownKey}},
+    {"alt_polish_letter", "\x1b\xc4\x85", {kUnknownKey}},
+    {"alt_bracket", "\x1b[", {kUnknownKey}, true},
+    {"sequence_cut_off", "\x1b[12", {kUnknownKey}, true},
+    {"sequence_broken_by_esc", "\x1b[1\x1b[D", {kUnknownKey, Ext(key_number::kLeft)}},
+    {"sequence_broken_by_enter", "\x1b[1\r", {kUnknownKey, kEnter}},
+    {"keys_in_a_row", "ab\x1b[Dc\r", {Char('a'), Char('b'), Ext(key_number::kLeft), Char('c'), kEnter}},
+    {"over_long_sequence", "\x1b[" + std::string(40, '1') + "Ax", {kUnknownKey, Char('x')}},
+};
+
+class KeyDecoderCase : public testing::TestWithParam<Case> {};
+
+TEST_P(KeyDecoderCase, DecodesAllAtOnce) {
+  const Case& c = GetParam();
+  KeyDecoder decoder;
+  decoder.Feed(c.bytes);
+  EXPECT_EQ(decoder.AwaitingMore(), c.waits_for_time_out);
+  Keys before(c.keys.begin(), c.keys.end() - (c.waits_for_time_out ? 1 : 0));
+  EXPECT_EQ(Drain(decoder), before);
+  decoder.TimeOut();
+  Keys after(c.keys.end() - (c.waits_for_time_out ? 1 : 0), c.keys.end());
+  EXPECT_EQ(Drain(decoder), after);
+  EXPECT_FALSE(decoder.AwaitingMore());
+}
+
+TEST_P(KeyDecoderCase, DecodesTheSameWhereverTheBytesAreSplit) {
+  const Case& c = GetParam();
+  for (std::size_t split = 1; split < c.bytes.size(); ++split) {
+    KeyDecoder decoder;
+    decoder.Feed(std::string_view(c.bytes).substr(0, split));
+    Keys keys = Drain(decoder);
+    decoder.Feed(std::string_view(c.bytes).substr(split));
+    decoder.TimeOut();
+    for (KeyCode key : Drain(decoder)) keys.push_back(key);
+    EXPECT_EQ(keys, c.keys) << "split after byte " << split;
+  }
+}
+
+TEST_P(KeyDecoderCase, DecodesTheSameByteByByte) {
+  const Case& c = GetParam();
+  KeyDecoder decoder;
+  Keys keys;
+  for (char byte : c.bytes) {
+    decoder.Feed(std::string_view(&byte, 1));
+    for (KeyCode key : Drain(decoder)) keys.push_back(key);
+  }
+  decoder.TimeOut();
+  for (KeyCode key : Drain(decoder)) keys.push_back(key);
+  EXPECT_EQ(keys, c.keys);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyDecoderCase, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(KeyDecoder, BytesAfterTheTimeOutAreKeysOfTheirOwn) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b");
+  EXPECT_EQ(decoder.Next(), std::nullopt);
+  decoder.TimeOut();
+  decoder.Feed("[A");
+  EXPECT_EQ(Drain(decoder), (Keys{kEsc, Char('['), Char('A')}));
+}
+
+TEST(KeyDecoder, TimeOutWithNothingHeldAddsNoKey) {
+  KeyDecoder decoder;
+  decoder.Feed("x");
+  decoder.TimeOut();
+  EXPECT_EQ(Drain(decoder), Keys{Char('x')});
+}
+
+TEST(KeyDecoder, KeysComeOutInTypingOrderAcrossFeeds) {
+  KeyDecoder decoder;
+  decoder.Feed("1\x1b[");
+  decoder.Feed("D2");
+  decoder.Feed("\xc5");
+  decoder.Feed("\x82\r");
+  EXPECT_EQ(Drain(decoder), (Keys{Char('1'), Ext(key_number::kLeft), Char('2'), Char(0x88), kEnter}));
+}
+
+TEST(KeyDecoder, AnEndlessSequenceIsOneUnknownKeyAndKeepsNothingBack) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b[");
+  for (int i = 0; i < 1000; ++i) decoder.Feed("1;");
+  EXPECT_EQ(Drain(decoder), Keys{kUnknownKey});
+  decoder.Feed("~z");
+  EXPECT_EQ(Drain(decoder), Keys{Char('z')});
+  EXPECT_FALSE(decoder.AwaitingMore());
+}
+
+}  // namespace
+}  // namespace console

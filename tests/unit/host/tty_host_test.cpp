@@ -1,0 +1,234 @@
+#include "tty_host.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "run_end.h"
+
+namespace console {
+namespace {
+
+// A pseudo-terminal pair; the host runs on the slave side without it being
+// anybody's controlling terminal, the test types and reads on the master side.
+class PseudoTerminal {
+ public:
+  PseudoTerminal() {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) std::abort();
+    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (slave_ < 0) std::abort();
+  }
+  ~PseudoTerminal() {
+    if (master_ >= 0) close(master_);
+    close(slave_);
+  }
+  PseudoTerminal(const PseudoTerminal&) = delete;
+  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+  int slave() const { return slave_; }
+  std::unique_ptr<TtyHost> Host() { return TtyHost::OnTerminal(dup(slave_)); }
+
+  void Type(std::string_view bytes) { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+
+  // What the program wrote, up to and including `wanted`; gives up after a
+  // generous pause so a fault fails the test instead of hanging it.
+  std::string ReadUntil(std::string_view wanted) {
+    while (shown_.find(wanted) == std::string::npos) {
+      pollfd ready{master_, POLLIN, 0};
+      if (poll(&ready, 1, 5000) <= 0) break;
+      char bytes[4096];
+      const ssize_t n = read(master_, bytes, sizeof bytes);
+      if (n <= 0) break;
+      shown_.append(bytes, static_cast<std::size_t>(n));
+    }
+    std::string result;
+    result.swap(shown_);
+    return result;
+  }
+
+  void HangUp() {
+    close(master_);
+    master_ = -1;
+  }
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  std::string shown_;
+};
+
+termios SettingsOf(int fd) {
+  termios settings{};
+  EXPECT_EQ(tcgetattr(fd, &settings), 0);
+  return settings;
+}
+
+bool SameSettings(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+         std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0 && cfgetispeed(&a) == cfgetispeed(&b) &&
+         cfgetospeed(&a) == cfgetospeed(&b);
+}
+
+// A fault that leaves a wait blocked ends the test program instead of hanging it.
+class Watchdog : public testing::Environment {
+ public:
+  void SetUp() override { alarm(60); }
+  void TearDown() override { alarm(0); }
+};
+const auto* const kWatchdog = testing::AddGlobalTestEnvironment(new Watchdog);
+
+int EndStatus(TtyHost& host) {
+  try {
+    host.NextKey();
+  } catch (const RunEnded& end) {
+    return end.exit_status;
+  }
+  return -1;
+}
+
+TEST(TtyHost, EntersRawModeAndPutsTheSettingsBackExactly) {
+  PseudoTerminal pty;
+  termios before = SettingsOf(pty.slave());
+  before.c_iflag |= IXANY;
+  before.c_cc[VERASE] = 8;
+  ASSERT_EQ(tcsetattr(pty.slave(), TCSANOW, &before), 0);
+  {
+    auto host = pty.Host();
+    const termios raw = SettingsOf(pty.slave());
+    EXPECT_EQ(raw.c_lflag & (ECHO | ICANON | ISIG | IEXTEN), 0u);
+    EXPECT_EQ(raw.c_iflag & (ICRNL | INLCR | IGNCR | IXON | ISTRIP | BRKINT), 0u);
+    EXPECT_EQ(raw.c_oflag & OPOST, 0u);
+    EXPECT_EQ(raw.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_EQ(raw.c_cc[VMIN], 1);
+    EXPECT_EQ(raw.c_cc[VTIME], 0);
+  }
+  EXPECT_TRUE(SameSettings(SettingsOf(pty.slave()), before));
+}
+
+TEST(TtyHost, KeysTypedBeforeTheStartAreKept) {
+  PseudoTerminal pty;
+  pty.Type("ab");
+  auto host = pty.Host();
+  pty.Type("c");
+  EXPECT_EQ(host->NextKey(), CharacterKey('a'));
+  EXPECT_EQ(host->NextKey(), CharacterKey('b'));
+  EXPECT_EQ(host->NextKey(), CharacterKey('c'));
+}
+
+TEST(TtyHost, ControlKeysArriveAsKeys) {
+  PseudoTerminal pty;
+  auto host = pty.Host();
+  pty.Type("\x03\x1a\x11\x13\r");
+  EXPECT_EQ(host->NextKey(), CharacterKey(3));
+  EXPECT_EQ(host->NextKey(), CharacterKey(26));
+  EXPECT_EQ(host->NextKey(), CharacterKey(17));
+  EXPECT_EQ(host->NextKey(), CharacterKey(19));
+  EXPECT_EQ(host->NextKey(), CharacterKey(13, key_number::kEnter));
+}
+
+TEST(TtyHost, DecodesSequencesAndALoneEsc) {
+  PseudoTerminal pty;
+  auto host = pty.Host();
+  pty.Type("\x1b[D");
+  EXPECT_EQ(host->NextKey(), ExtendedKey(key_number::kLeft));
+  pty.Type("\x1b");
+  EXPECT_EQ(host->NextKey(), CharacterKey(27, key_number::kEsc));
+  pty.Type("\xc5\x82");
+  EXPECT_EQ(host->NextKey(), CharacterKey(0x88));
+}
+
+TEST(TtyHost, PresentsFramesAndHandsTheTerminalBack) {
+  PseudoTerminal pty;
+  {
+    auto host = pty.Host();
+    Screen screen;
+    screen.WriteChars("Hi");
+    host->Present(screen, {false, screen.OutputPosition()});
+    EXPECT_EQ(pty.ReadUntil("Hi"), "\x1b[?25l\x1b[?7l\x1b[0;37;40m\x1b[H\x1b[2JHi");
+  }
+  EXPECT_EQ(pty.ReadUntil("\x1b[?7h"), "\x1b[1;3H\x1b[0m\x1b[?25h\x1b[?7h");
+}
+
+TEST(TtyHost, HangUpEndsTheRun) {
+  PseudoTerminal pty;
+  auto host = pty.Host();
+  pty.HangUp();
+  EXPECT_EQ(EndStatus(*host), kExitTerminalLost);
+  EXPECT_THROW(host->WaitTickChange(), RunEnded);
+}
+
+class EndingSignal : public testing::TestWithParam<int> {};
+
+extern "C" void Sentinel(int) {}
+
+TEST_P(EndingSignal, EndsTheRunAndItsEarlierHandlerComesBack) {
+  const int signal_number = GetParam();
+  struct sigaction sentinel {};
+  sentinel.sa_handler = Sentinel;
+  struct sigaction earlier {};
+  ASSERT_EQ(sigaction(signal_number, &sentinel, &earlier), 0);
+  {
+    PseudoTerminal pty;
+    auto host = pty.Host();
+    raise(signal_number);
+    EXPECT_EQ(EndStatus(*host), ExitForSignal(signal_number));
+  }
+  struct sigaction now {};
+  sigaction(signal_number, &earlier, &now);
+  EXPECT_EQ(now.sa_handler, &Sentinel);
+}
+
+INSTANTIATE_TEST_SUITE_P(TermHupIntQuit, EndingSignal, testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT));
+
+TEST(TtyHost, KeysTypedWhileWaitingForTheClockStayQueued) {
+  PseudoTerminal pty;
+  auto host = pty.Host();
+  pty.Type("7");
+  host->WaitTickChange();
+  host->WaitTickChange();
+  EXPECT_EQ(host->NextKey(), CharacterKey('7'));
+}
+
+TEST(TtyHost, ASignalEndsTheWaitForTheClock) {
+  PseudoTerminal pty;
+  auto host = pty.Host();
+  raise(SIGTERM);
+  EXPECT_THROW(host->WaitTickChange(), RunEnded);
+}
+
+TEST(TtyHost, ResizeRepaintsTheLastFrame) {
+  PseudoTerminal pty;
+  auto host = pty.Host();
+  Screen screen;
+  screen.WriteChars("Hi");
+  host->Present(screen, {});
+  pty.ReadUntil("Hi");
+  raise(SIGWINCH);
+  pty.Type("k");
+  EXPECT_EQ(host->NextKey(), CharacterKey('k'));
+  EXPECT_EQ(pty.ReadUntil("Hi"), "\x1b[?25l\x1b[?7l\x1b[0;37;40m\x1b[H\x1b[2JHi");
+}
+
+TEST(TtyHost, RefusesWhatIsNoTerminal) {
+  const int fd = open("/dev/null", O_RDWR | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  EXPECT_THROW(TtyHost::OnTerminal(fd), HostUnavailable);
+}
+
+TEST(TtyHost, RunsOnOneTerminalAtATime) {
+  PseudoTerminal first;
+  PseudoTerminal second;
+  auto host = first.Host();
+  EXPECT_THROW(second.Host(), HostUnavailable);
+}
+
+}  // namespace
+}  // namespace console
