@@ -9,22 +9,30 @@
 #include <vector>
 
 #include "command_line.h"
-
 #include "console.h"
 #include "converter.h"
+#include "startup.h"
 #include "tty_host.h"
 
 namespace {
 
-int Run(console::Host& host) {
-  // The console's whole state lives in one block; without it nothing can run.
-  std::unique_ptr<console::Console> console(new (std::nothrow) console::Console(host));
-  if (!console) {
-    std::fputs("Program too big to fit in memory\n", stderr);
+void RefuseForMemory() {
+  std::fwrite(console::kNoMemoryRefusal.data(), 1, console::kNoMemoryRefusal.size(), stderr);
+  std::fputc('\n', stderr);
+}
+
+int Run() {
+  std::unique_ptr<console::TtyHost> terminal;
+  try {
+    terminal = console::TtyHost::Open();
+  } catch (const console::HostUnavailable& e) {
+    std::fprintf(stderr, "tarvilon: %s\n", e.what());
     return console::kExitCannotStart;
   }
+  // The terminal is handed back (the host's destructor) before the process ends.
+  console::Console console(*terminal);
   try {
-    converter::RunConverter(*console);
+    converter::RunConverter(console);
   } catch (const console::RunEnded& end) {
     return end.exit_status;
   }
@@ -33,17 +41,18 @@ int Run(console::Host& host) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  if (auto answered = app::AnswerCommandLine(arguments, std::cout, std::cerr)) return *answered;
-
-  std::unique_ptr<console::TtyHost> terminal;
-  try {
-    terminal = console::TtyHost::Open();
-  } catch (const console::HostUnavailable& e) {
-    std::fprintf(stderr, "tarvilon: %s\n", e.what());
+  // Before anything that could throw for want of memory: with no memory even
+  // an exception cannot be made.
+  if (!console::WorkingMemoryAvailable()) {
+    RefuseForMemory();
     return console::kExitCannotStart;
   }
-  const int status = Run(*terminal);
-  terminal.reset();  // hands the terminal back before the process ends
-  return status;
+  try {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (auto answered = app::AnswerCommandLine(arguments, std::cout, std::cerr)) return *answered;
+    return Run();
+  } catch (const std::bad_alloc&) {
+    RefuseForMemory();
+    return console::kExitCannotStart;
+  }
 }

@@ -134,7 +134,8 @@ TEST(DriverScreen, CursorPositionVisibilityAndShape) {
   TerminalSession session;
   EXPECT_TRUE(session.CursorVisible());
   EXPECT_EQ(session.CursorShape(), CursorShape::kBlock);
-  StartProbe(session, {"tty:\\e[?25l\\e[4 q\\e[7;12H", "key", "tty:\\e[?25h\\e[2 q\\e[2;3H", "key"});
+  StartProbe(session,
+             {"tty:\\e[?25l\\e[4 q\\e[7;12H", "key", "tty:\\e[?25h\\e[2 q\\e[2;3H", "key"});
 
   ASSERT_TRUE(session.WaitUntil([](const TerminalSession& s) {
     return !s.CursorVisible() && s.CursorPosition() == Position{7, 12};
@@ -257,7 +258,8 @@ const StreamCase kStreamCases[] = {
     {"all on the terminal", StandardInput::kTerminal, false, "FDS in=tty out=tty err=tty"},
     {"input from /dev/null", StandardInput::kDevNull, false, "FDS in=null out=tty err=tty"},
     {"input closed", StandardInput::kClosed, false, "FDS in=closed out=tty err=tty"},
-    {"output and errors captured", StandardInput::kTerminal, true, "FDS in=tty out=other err=other"},
+    {"output and errors captured", StandardInput::kTerminal, true,
+     "FDS in=tty out=other err=other"},
 };
 
 TEST(DriverProcess, StandardStreamsAreWhereTheTestAskedFor) {

@@ -61,9 +61,9 @@ std::string Osc(std::string_view body) { return "\x1b]" + std::string(body) + "\
 
 }  // namespace
 
-std::optional<Rgb> ParseColorSpec(std::string_view spec) {
-  if (spec.substr(0, 4) == "rgb:") {
-    const std::vector<std::string_view> parts = Split(spec.substr(4), '/');
+std::optional<Rgb> ParseColorName(std::string_view name) {
+  if (name.substr(0, 4) == "rgb:") {
+    const std::vector<std::string_view> parts = Split(name.substr(4), '/');
     if (parts.size() != 3) return std::nullopt;
     const auto red = ScaledComponent(parts[0]);
     const auto green = ScaledComponent(parts[1]);
@@ -71,8 +71,8 @@ std::optional<Rgb> ParseColorSpec(std::string_view spec) {
     if (!red || !green || !blue) return std::nullopt;
     return Rgb{*red, *green, *blue};
   }
-  if (!spec.empty() && spec[0] == '#') {
-    const std::string_view digits = spec.substr(1);
+  if (!name.empty() && name[0] == '#') {
+    const std::string_view digits = name.substr(1);
     if (digits.empty() || digits.size() % 3 != 0 || digits.size() > 12) return std::nullopt;
     const std::size_t width = digits.size() / 3;
     const auto red = LeadingComponent(digits.substr(0, width));
@@ -115,7 +115,7 @@ std::optional<Rgb> PaletteRequests::Override(int index) const {
   return overrides_[static_cast<std::size_t>(index)];
 }
 
-// "4;index;spec;index;spec..." where a spec of "?" asks for the entry.
+// "4;index;colour;index;colour..." where a colour of "?" asks for the entry.
 std::string PaletteRequests::HandleSetOrAsk(std::string_view arguments) {
   const std::vector<std::string_view> fields = Split(arguments, ';');
   std::string answer;
@@ -124,7 +124,7 @@ std::string PaletteRequests::HandleSetOrAsk(std::string_view arguments) {
     if (!index || *index < 0 || *index >= kPaletteSize) continue;
     if (fields[i + 1] == "?") {
       answer += Osc("4;" + std::to_string(*index) + ";" + FormatColor(Current(*index)));
-    } else if (const std::optional<Rgb> rgb = ParseColorSpec(fields[i + 1])) {
+    } else if (const std::optional<Rgb> rgb = ParseColorName(fields[i + 1])) {
       overrides_[static_cast<std::size_t>(*index)] = *rgb;
     }
   }

@@ -44,8 +44,8 @@ class PaletteRequests {
   std::array<std::optional<Rgb>, kPaletteSize> overrides_{};
 };
 
-// X11 colour specifications as terminals accept them: "rgb:R/G/B" with 1 to 4 hex
-// digits per component, and "#RGB" ... "#RRRRGGGGBBBB". Names are not known.
-std::optional<Rgb> ParseColorSpec(std::string_view spec);
+// X11 colour names as terminals accept them: "rgb:R/G/B" with 1 to 4 hex digits
+// per component, and "#RGB" ... "#RRRRGGGGBBBB". Words such as "red" are not known.
+std::optional<Rgb> ParseColorName(std::string_view name);
 
 }  // namespace e2e

@@ -5,9 +5,9 @@
 namespace e2e {
 namespace {
 
-TEST(ColorSpec, ParsesTheFormsTerminalsAccept) {
+TEST(ColorName, ParsesTheFormsTerminalsAccept) {
   const struct {
-    const char* spec;
+    const char* name;
     std::optional<Rgb> rgb;
   } cases[] = {
       {"rgb:aa/55/00", Rgb{0xaa, 0x55, 0x00}},
@@ -27,8 +27,8 @@ TEST(ColorSpec, ParsesTheFormsTerminalsAccept) {
       {"", std::nullopt},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.spec);
-    EXPECT_EQ(ParseColorSpec(c.spec), c.rgb);
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ParseColorName(c.name), c.rgb);
   }
 }
 

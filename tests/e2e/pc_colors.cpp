@@ -17,7 +17,9 @@ constexpr std::array<Rgb, kPcColorCount> kPcPalette = {{
 // The PC levels are 0x55 apart, so this cannot confuse two of them.
 constexpr int kComponentTolerance = 8;
 
-bool Near(std::uint8_t a, std::uint8_t b) { return std::abs(int{a} - int{b}) <= kComponentTolerance; }
+bool Near(std::uint8_t a, std::uint8_t b) {
+  return std::abs(int{a} - int{b}) <= kComponentTolerance;
+}
 
 }  // namespace
 

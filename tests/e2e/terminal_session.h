@@ -68,10 +68,11 @@ class TerminalSession {
   bool WaitForTextAt(int row, int column, std::string_view text,
                      Duration timeout = kDefaultTimeout);
 
-  // All bytes the program has written to the terminal since it started.
+  // All bytes that came out of the terminal since the session opened: the
+  // program's output, and the terminal's own echo of keys typed while echo is on.
   std::uint64_t BytesReceived() const { return bytes_received_; }
   // The raw output since the last MarkOutput (or since the start), to measure
-  // or inspect what one step of a test made the program send.
+  // or look at what one step of a test made the program send.
   void MarkOutput() { output_since_mark_.clear(); }
   const std::string& OutputSinceMark() const { return output_since_mark_; }
 
@@ -95,7 +96,7 @@ class TerminalSession {
   bool CursorBlinking() const { return cursor_blinking_; }
   e2e::CursorShape CursorShape() const { return cursor_shape_; }
 
-  // --- The process.
+  // --- The process. Exited() and Stopped() tell what the last pump learnt.
   pid_t Pid() const;
   bool Exited() const;
   bool Stopped() const;

@@ -135,6 +135,8 @@ const std::vector<Case> kCases = {
     {"sequence_broken_by_esc", "\x1b[1\x1b[D", {kUnknownKey, Ext(key_number::kLeft)}},
     {"sequence_broken_by_enter", "\x1b[1\r", {kUnknownKey, kEnter}},
     {"keys_in_a_row", "ab\x1b[Dc\r", {Char('a'), Char('b'), Ext(key_number::kLeft), Char('c'), kEnter}},
+    {"parameter_after_intermediate", "\x1b[/3A", {kUnknownKey}},
+    {"over_long_mixed_sequence", "\x1b[" + std::string(40, '/') + "3/" + std::string(1, '\0'), {kUnknownKey, Char(0)}},
     {"over_long_sequence", "\x1b[" + std::string(40, '1') + "Ax", {kUnknownKey, Char('x')}},
 };
 

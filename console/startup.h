@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace console {
+
+// What the console must be able to get before it starts: its own state and
+// room for the converter's data and stack.
+inline constexpr std::size_t kWorkingMemory = 1024 * 1024;
+
+// Gets that much memory and holds it for the run; false when it cannot be had.
+bool WorkingMemoryAvailable(std::size_t bytes = kWorkingMemory) noexcept;
+
+inline constexpr std::string_view kNoMemoryRefusal = "Program too big to fit in memory";
+
+}  // namespace console

@@ -1,0 +1,106 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "program_session.h"
+
+namespace e2e {
+namespace {
+
+struct Outcome {
+  int status = -1;  // exit status, or 128 + signal
+  std::string err;
+};
+
+// Runs the program without any terminal (a new session, stdin from /dev/null),
+// optionally under a limit on its address space.
+Outcome RunDetached(rlim_t address_space_limit = RLIM_INFINITY) {
+  int err_pipe[2];
+  if (pipe(err_pipe) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setsid();
+    const int null_fd = open("/dev/null", O_RDWR);
+    dup2(null_fd, 0);
+    dup2(null_fd, 1);
+    dup2(err_pipe[1], 2);
+    close(err_pipe[0]);
+    const rlimit limit{address_space_limit, address_space_limit};
+    setrlimit(RLIMIT_AS, &limit);
+    execl(TARVILON_PROGRAM, TARVILON_PROGRAM, static_cast<char*>(nullptr));
+    _exit(126);
+  }
+  close(err_pipe[1]);
+  Outcome outcome;
+  char buffer[512];
+  for (ssize_t n; (n = read(err_pipe[0], buffer, sizeof buffer)) > 0;) outcome.err.append(buffer, n);
+  close(err_pipe[0]);
+  int wait_status = 0;
+  waitpid(pid, &wait_status, 0);
+  outcome.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+  return outcome;
+}
+
+TEST(Startup, WithoutAControllingTerminalSaysSoOnOneLine) {
+  const Outcome outcome = RunDetached();
+  EXPECT_EQ(outcome.status, 3);
+  ASSERT_FALSE(outcome.err.empty());
+  EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
+  EXPECT_NE(outcome.err.find("terminal"), std::string::npos) << outcome.err;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVILON_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVILON_UNDER_ASAN 1
+#endif
+#endif
+
+TEST(Startup, RefusesCleanlyWhenMemoryIsShort) {
+#ifdef TARVILON_UNDER_ASAN
+  GTEST_SKIP() << "the sanitizer's shadow memory needs an unlimited address space";
+#else
+  // Between too little to load at all and enough to run there is a band where
+  // the program loads but cannot get its working memory.
+  bool refused = false;
+  for (rlim_t kib = 4096; kib <= 32768 && !refused; kib += 128) {
+    const Outcome outcome = RunDetached(kib * 1024);
+    ASSERT_LT(outcome.status, 128) << "killed by a signal at " << kib << " KiB: " << outcome.err;
+    if (outcome.err == "Program too big to fit in memory\n") {
+      EXPECT_EQ(outcome.status, 3);
+      refused = true;
+    }
+  }
+  EXPECT_TRUE(refused);
+#endif
+}
+
+using Output = ProgramTest;
+
+TEST_F(Output, NothingGoesToStandardOutput) {
+  LaunchOptions options;
+  options.capture_stdout = true;
+  StartAtMainMenu(options);
+  session_.Send("x");
+  EXPECT_EQ(session_.WaitExit(), 0);
+  EXPECT_EQ(session_.CapturedStdout(), "");
+  EXPECT_TRUE(session_.WaitForText(2, "Dziękuje za używanie programu."));
+}
+
+TEST_F(Output, RunsWithStandardInputRedirected) {
+  LaunchOptions options;
+  options.input = StandardInput::kDevNull;
+  StartAtMainMenu(options);
+  session_.Send("x");
+  EXPECT_EQ(session_.WaitExit(), 0);
+  ExpectSettingsRestored();
+}
+
+}  // namespace
+}  // namespace e2e
