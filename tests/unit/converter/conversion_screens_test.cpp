@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console.h"
+#include "converter_run.h"
 #include "converter.h"
 #include "cp852.h"
 #include "screen_layout.h"
@@ -32,12 +33,7 @@ std::string Utf8(std::string_view cp852) { return console::cp852::ToUtf8(cp852);
 
 using ScreenFunction = Screen (*)(Console&, ConverterState&);
 
-struct Visit {
-  ScriptedHost host;
-  Console console{host};
-  ConverterState state;
-  Visit() { converter::SetBaseFrequencies(state); }
-
+struct Visit : testing_support::ConverterRun {
   // Types a channel and Enter (and a key to close a result); returns the next screen.
   Screen Enter(ScreenFunction screen, const std::string& typed) {
     host.Type(typed);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console.h"
+#include "converter_run.h"
 #include "converter.h"
 #include "cp852.h"
 #include "screen_layout.h"
@@ -25,12 +26,7 @@ constexpr console::TextAttribute kWhite = 15;  // white on black
 
 std::string Utf8(std::string_view cp852) { return console::cp852::ToUtf8(cp852); }
 
-struct MenuRun {
-  ScriptedHost host;
-  Console console{host};
-  ConverterState state;
-  MenuRun() { converter::SetBaseFrequencies(state); }
-};
+using MenuRun = testing_support::ConverterRun;
 
 TEST(MainMenu, MatchesItsLayoutWhileWaitingForTheKey) {
   MenuRun run;
