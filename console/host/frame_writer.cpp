@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pen.h"
+#include "size_notice.h"
 #include "terminal_glyph.h"
 
 namespace console {
@@ -67,6 +67,21 @@ std::string FrameWriter::Leave() {
   return out;
 }
 
+std::string FrameWriter::PresentNotice(int rows, int columns) {
+  std::string out = "\x1b[?25l\x1b[?7l\x1b[0m\x1b[H\x1b[2J";
+  const std::vector<std::string> lines = SizeNoticeLines(rows, columns);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out += CursorPosition(static_cast<int>(i) + 1, 1);
+    for (char c : lines[i]) characters_.AppendGlyph(out, static_cast<std::uint8_t>(c));
+  }
+  entered_ = true;
+  Invalidate();
+  cursor_shown_ = false;
+  // Whatever comes after the run starts below the notice.
+  output_at_ = Position{std::clamp(static_cast<int>(lines.size()) + 1, 1, std::max(rows, 1)), 1};
+  return out;
+}
+
 void FrameWriter::Invalidate() {
   known_ = false;
   row_.reset();
@@ -76,7 +91,7 @@ void FrameWriter::Invalidate() {
 // Takes the terminal over: cursor hidden, no wrap at column 80, the start
 // colours, and a cleared screen whose cells take the black background.
 void FrameWriter::Enter(std::string& out) {
-  out += "\x1b[?25l\x1b[?7l\x1b[0;37;40m\x1b[H\x1b[2J";
+  out += "\x1b[?25l\x1b[?7l" + ResetPen(kInitialAttribute, colours_) + "\x1b[H\x1b[2J";
   front_.fill(Cell{' ', kInitialAttribute});
   pen_ = kInitialAttribute;
   row_ = 1;
@@ -122,7 +137,7 @@ bool FrameWriter::TryErase(std::string& out, const Screen& screen, int row, int 
     erased_to = last_changed;
   }
   MoveTo(out, row, column);
-  pen_ = ChangePen(out, pen_, first.attribute, true);
+  pen_ = ChangePen(out, pen_, first.attribute, true, colours_);
   out += erase;
   for (int c = column; c <= erased_to; ++c) Front(row, c) = screen.At(row, c);
   next_column = erased_to + 1;
@@ -132,11 +147,11 @@ bool FrameWriter::TryErase(std::string& out, const Screen& screen, int row, int 
 void FrameWriter::DrawCell(std::string& out, int row, int column, const Cell& cell) {
   MoveTo(out, row, column);
   const bool blank = ShowsBlank(cell.character);
-  pen_ = ChangePen(out, pen_, cell.attribute, blank);
+  pen_ = ChangePen(out, pen_, cell.attribute, blank, colours_);
   if (blank) {
     out.push_back(' ');
   } else {
-    AppendGlyph(out, cell.character);
+    characters_.AppendGlyph(out, cell.character);
   }
   Front(row, column) = cell;
   // With auto-wrap off the cursor sticks at column 80; take it as unknown.
@@ -200,7 +215,7 @@ std::optional<std::string> FrameWriter::Redraw(int row, int from, int to) const 
     if (ShowsBlank(cell.character)) {
       bytes.push_back(' ');
     } else {
-      AppendGlyph(bytes, cell.character);
+      characters_.AppendGlyph(bytes, cell.character);
     }
   }
   return bytes;

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "character_set.h"
 #include "host.h"
+#include "pen.h"
 #include "screen.h"
 
 namespace console {
@@ -18,10 +20,18 @@ namespace console {
 // the cursor's column is then taken as unknown until an absolute move.
 class FrameWriter {
  public:
+  explicit FrameWriter(const CharacterSet& characters = CharacterSet::Utf8(), ColourForm colours = ColourForm::kSixteen)
+      : characters_(characters), colours_(colours) {}
+
   // Bytes that make the terminal show these cells and this cursor. The first
   // frame, and the first after Invalidate, clears the terminal and sets its
   // modes before it draws.
   std::string Present(const Screen& screen, CursorState cursor);
+
+  // Bytes that show, instead of a frame, the request for a larger window
+  // on a terminal of this size: plain colours, no cursor. The next frame
+  // repaints everything.
+  std::string PresentNotice(int rows, int columns);
 
   // Forgets what the terminal shows, so the next frame repaints it all (after
   // a resize or a suspend, when something else may have drawn on it).
@@ -29,7 +39,8 @@ class FrameWriter {
 
   // Bytes that hand the terminal back: the last frame stays, the cursor shows
   // at the last output position, colours are reset and auto-wrap is on again.
-  // Empty when no frame was presented since the last Leave.
+  // Empty when neither a frame nor the notice was presented since the last
+  // Leave. After the notice the cursor goes to the line below it.
   std::string Leave();
 
  private:
@@ -51,6 +62,8 @@ class FrameWriter {
   std::optional<std::string> Redraw(int row, int from, int to) const;
   bool PenDraws(const Cell& cell) const;
 
+  CharacterSet characters_;
+  ColourForm colours_;
   std::array<Cell, kCells> front_{};  // what the terminal shows, when known_
   bool known_ = false;                // front_, pen_ and the cursor state are true
   bool entered_ = false;              // the terminal's modes are ours until Leave

@@ -182,9 +182,15 @@ Scan ScanUtf8(std::string_view s) {
   return Key(byte ? CharacterKey(*byte) : kUnknownKey, continuations + 1);
 }
 
-Scan ScanAny(std::string_view s);
+// A byte of 128 or more in an 8-bit set is one character by itself.
+Scan ScanSingleByteCharacter(std::string_view s, const CharacterSet& characters) {
+  const auto byte = characters.CellByteOfTyped(At(s, 0));
+  return Key(byte ? CharacterKey(*byte) : kUnknownKey, 1);
+}
 
-Scan ScanEscape(std::string_view s) {
+Scan ScanAny(std::string_view s, const CharacterSet& characters);
+
+Scan ScanEscape(std::string_view s, const CharacterSet& characters) {
   if (s.size() < 2) return Incomplete();
   switch (s[1]) {
     case '[':
@@ -197,18 +203,18 @@ Scan ScanEscape(std::string_view s) {
     default: {
       // Esc followed at once by another key is that key with Alt held: the
       // PC gives it no character, and it is read as one key.
-      const Scan inner = ScanAny(s.substr(1));
+      const Scan inner = ScanAny(s.substr(1), characters);
       if (inner.kind != Scan::kKey) return inner;
       return Unknown(inner.length + 1);
     }
   }
 }
 
-Scan ScanAny(std::string_view s) {
+Scan ScanAny(std::string_view s, const CharacterSet& characters) {
   const unsigned char c = At(s, 0);
-  if (c == 0x1B) return ScanEscape(s);
+  if (c == 0x1B) return ScanEscape(s, characters);
   if (c < 0x80) return Key(SingleByteKey(c), 1);
-  return ScanUtf8(s);
+  return characters.IsUtf8() ? ScanUtf8(s) : ScanSingleByteCharacter(s, characters);
 }
 
 }  // namespace
@@ -257,7 +263,7 @@ void KeyDecoder::Decode() {
       rest.remove_prefix(Skip(rest));
       continue;
     }
-    const Scan scan = ScanAny(rest);
+    const Scan scan = ScanAny(rest, characters_);
     if (scan.kind == Scan::kIncomplete) break;
     keys_.push_back(scan.key);
     if (scan.kind == Scan::kTooLong) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "character_set.h"
 #include "key_code.h"
 
 namespace console {
@@ -13,8 +14,13 @@ namespace console {
 // Turns the bytes a terminal sends into keys as the PC keyboard names them.
 // Pure: the caller feeds bytes as they arrive and says when a pause has run
 // out, so a lone Esc can be told from the start of a key sequence.
+//
+// Characters come in the terminal's character set: UTF-8, or an 8-bit set in
+// which every byte is one character.
 class KeyDecoder {
  public:
+  explicit KeyDecoder(const CharacterSet& characters = CharacterSet::Utf8()) : characters_(characters) {}
+
   // Takes the next bytes read from the terminal; any split is allowed.
   void Feed(std::string_view bytes);
 
@@ -36,6 +42,7 @@ class KeyDecoder {
   void Decode();
   std::size_t Skip(std::string_view bytes);
 
+  CharacterSet characters_;
   std::string pending_;
   std::deque<KeyCode> keys_;
   bool skipping_ = false;  // inside an over-long sequence already reported

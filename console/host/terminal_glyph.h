@@ -5,10 +5,11 @@
 
 namespace console {
 
-// What the terminal is sent for a cell's code page 852 byte. Control codes
-// never reach the terminal as such: they show as the PC's glyphs for them.
+// The character a cell's code page 852 byte shows. Control codes never reach
+// the terminal as such: they show as the PC's glyphs for them.
 char32_t TerminalGlyph(std::uint8_t byte);
 
+// That character in UTF-8.
 void AppendGlyph(std::string& out, std::uint8_t byte);
 
 // Bytes that show nothing but their background.

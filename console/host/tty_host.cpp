@@ -10,9 +10,11 @@
 #include <ctime>
 #include <fcntl.h>
 #include <string>
+#include <sys/ioctl.h>
 
 #include "raw_mode.h"
 #include "run_end.h"
+#include "size_notice.h"
 #include "tick_clock.h"
 
 namespace console {
@@ -45,12 +47,13 @@ TtyHost::Descriptor::~Descriptor() {
 }
 
 std::unique_ptr<TtyHost> TtyHost::Open() {
+  const TerminalProfile profile = TerminalProfile::FromEnvironment();
   const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) throw HostUnavailable("no terminal to run on: cannot open /dev/tty: " + Reason());
-  return OnTerminal(fd);
+  return OnTerminal(fd, profile);
 }
 
-std::unique_ptr<TtyHost> TtyHost::OnTerminal(int fd) {
+std::unique_ptr<TtyHost> TtyHost::OnTerminal(int fd, const TerminalProfile& profile) {
   termios saved{};
   if (tcgetattr(fd, &saved) != 0) {
     const std::string reason = Reason();
@@ -58,7 +61,7 @@ std::unique_ptr<TtyHost> TtyHost::OnTerminal(int fd) {
     throw HostUnavailable("no terminal to run on: " + reason);
   }
   try {
-    return std::unique_ptr<TtyHost>(new TtyHost(fd, saved));
+    return std::unique_ptr<TtyHost>(new TtyHost(fd, saved, profile));
   } catch (const HostUnavailable&) {
     throw;
   } catch (const std::exception& e) {
@@ -66,40 +69,33 @@ std::unique_ptr<TtyHost> TtyHost::OnTerminal(int fd) {
   }
 }
 
-TtyHost::TtyHost(int fd, const termios& saved)
+TtyHost::TtyHost(int fd, const termios& saved, const TerminalProfile& profile)
     : fd_(fd),
       saved_(saved),
-      signals_({SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGWINCH, SIGCONT, SIGTSTP}),
-      start_ns_(MonotonicNs()) {
-  // TCSANOW, not TCSAFLUSH: keys typed before the start must stay queued.
-  if (!SetSettings(fd_.get(), TCSANOW, RawModeOf(saved_))) {
-    throw HostUnavailable("cannot set the terminal to single keys: " + Reason());
-  }
+      signals_({SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGWINCH, SIGCONT, SIGTSTP, SIGTTIN, SIGTTOU}),
+      start_ns_(MonotonicNs()),
+      decoder_(profile.characters),
+      writer_(profile.characters, profile.colours) {
+  if (!SetRawMode()) throw HostUnavailable("cannot set the terminal to single keys: " + Reason());
+  MeasureWindow();
 }
 
 TtyHost::~TtyHost() {
-  try {
-    WriteQuietly(writer_.Leave());
-  } catch (...) {
-    // Out of memory for a few bytes: the settings below still go back.
-  }
-  SetSettings(fd_.get(), TCSADRAIN, saved_);
+  // In the background the terminal is the foreground job's; ours was handed
+  // back when the job stopped.
+  if (!InBackground()) HandBack();
 }
 
 void TtyHost::Present(const Screen& screen, CursorState cursor) {
-  if (SignalPipe::Raised()) CollectSignals();
-  if (repaint_wanted_) {
-    repaint_wanted_ = false;
-    writer_.Invalidate();
-  }
   last_screen_ = screen;
   last_cursor_ = cursor;
-  WriteAll(writer_.Present(screen, cursor));
+  if (SignalWorkWaiting() && ActOnSignals()) return;  // the repaint has shown this frame
+  Show();
 }
 
 KeyCode TtyHost::NextKey() {
   for (;;) {
-    if (SignalPipe::Raised()) ActOnSignals();
+    if (SignalWorkWaiting()) ActOnSignals();
     if (auto key = decoder_.Next()) return *key;
     Wait(std::nullopt);
   }
@@ -108,7 +104,7 @@ KeyCode TtyHost::NextKey() {
 void TtyHost::WaitTickChange() {
   const std::uint64_t noted = Tick();
   for (;;) {
-    if (SignalPipe::Raised()) ActOnSignals();
+    if (SignalWorkWaiting()) ActOnSignals();
     if (Tick() != noted) return;
     Wait(start_ns_ + static_cast<std::int64_t>(tick_clock::TickStart(noted + 1)));
   }
@@ -141,7 +137,7 @@ void TtyHost::Wait(std::optional<std::int64_t> until_ns) {
       TerminalLost();
     }
   }
-  if (SignalPipe::Raised() || (ready > 0 && fds[1].revents != 0)) ActOnSignals();
+  if (ready > 0 && fds[1].revents != 0) CollectSignals();
   if (escape_deadline_ && Now() >= *escape_deadline_) {
     decoder_.TimeOut();
     escape_deadline_.reset();
@@ -158,19 +154,29 @@ void TtyHost::ReadInput() {
     if (decoder_.AwaitingMore()) escape_deadline_ = Now() + kEscapeWaitNs;
     return;
   }
+  // EINTR also stands for a read from the background, which raised SIGTTIN.
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
   TerminalLost();  // end of input or EIO: the user has gone
+}
+
+bool TtyHost::SignalWorkWaiting() const {
+  return SignalPipe::Raised() || stop_signal_ || continued_ || repaint_wanted_;
 }
 
 void TtyHost::CollectSignals() {
   for (int signal_number : signals_.Take()) {
     switch (signal_number) {
       case SIGWINCH:
-      case SIGCONT:
         repaint_wanted_ = true;
         break;
+      case SIGCONT:
+        stop_signal_.reset();  // as the system itself drops a stop not yet taken
+        continued_ = true;
+        break;
       case SIGTSTP:
-        suspend_wanted_ = true;
+      case SIGTTIN:
+      case SIGTTOU:
+        stop_signal_ = signal_number;
         break;
       default:
         throw RunEnded{ExitForSignal(signal_number)};
@@ -178,36 +184,99 @@ void TtyHost::CollectSignals() {
   }
 }
 
-void TtyHost::ActOnSignals() {
-  CollectSignals();
-  if (suspend_wanted_) {
-    suspend_wanted_ = false;
-    Suspend();
+// Stops, takes the terminal again and repaints as the signals ask; true when
+// it repainted.
+bool TtyHost::ActOnSignals() {
+  for (;;) {
+    CollectSignals();
+    if (stop_signal_) {
+      const int signal_number = *stop_signal_;
+      stop_signal_.reset();
+      Stop(signal_number);
+    } else if (continued_) {
+      continued_ = false;
+      // Whoever had the terminal meanwhile may have changed its settings.
+      if (!SetRawMode()) TerminalLost();
+      repaint_wanted_ = true;
+    } else if (!SignalPipe::Raised()) {
+      break;
+    }
   }
-  if (repaint_wanted_) {
-    repaint_wanted_ = false;
-    Repaint();
-  }
+  if (!repaint_wanted_) return false;
+  repaint_wanted_ = false;
+  Repaint();
+  return true;
 }
 
-// Hands the terminal back while the job is stopped, then takes it again.
-void TtyHost::Suspend() {
-  WriteQuietly(writer_.Leave());
+// Hands the terminal back while the job is stopped; from the background
+// there is nothing to hand back, and writing would only stop it again.
+void TtyHost::Stop(int signal_number) {
+  if (InBackground()) {
+    writer_.Invalidate();
+  } else {
+    HandBack();
+  }
+  signals_.UseDefault(signal_number);
+  raise(signal_number);
+  signals_.Catch(signal_number);
+  continued_ = true;  // also when the stop did not happen (an orphaned job)
+}
+
+// Raw mode, waiting in the background until the job is in the foreground:
+// a job stopped there by SIGTTOU goes on once it is brought forward.
+bool TtyHost::SetRawMode() {
+  signals_.UseDefault(SIGTTOU);
+  const bool set = SetSettings(fd_.get(), TCSANOW, RawModeOf(saved_));
+  const int error = errno;
+  signals_.Catch(SIGTTOU);
+  errno = error;
+  return set;
+}
+
+bool TtyHost::InBackground() const {
+  // A terminal that is not the controlling one (or is gone) has no foreground.
+  const pid_t foreground = tcgetpgrp(fd_.get());
+  return foreground > 0 && foreground != getpgrp();
+}
+
+void TtyHost::HandBack() noexcept {
+  try {
+    WriteQuietly(writer_.Leave());
+  } catch (...) {
+    // Out of memory for a few bytes: the settings below still go back.
+  }
   SetSettings(fd_.get(), TCSADRAIN, saved_);
-  signals_.UseDefault(SIGTSTP);
-  raise(SIGTSTP);
-  signals_.Catch(SIGTSTP);
-  if (!SetSettings(fd_.get(), TCSANOW, RawModeOf(saved_))) TerminalLost();
-  repaint_wanted_ = true;
 }
 
-void TtyHost::Repaint() {
-  writer_.Invalidate();
+void TtyHost::MeasureWindow() {
+  winsize size{};
+  if (ioctl(fd_.get(), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    window_rows_ = size.ws_row;
+    window_columns_ = size.ws_col;
+  }
+  // A terminal that does not tell its size is taken to be large enough.
+  window_too_small_ = window_rows_ > 0 && (window_rows_ < kNeededRows || window_columns_ < kNeededColumns);
+}
+
+// The frame, or while the window is too small the notice instead.
+void TtyHost::Show() {
+  if (window_too_small_) {
+    if (!notice_shown_) notice_shown_ = WriteAll(writer_.PresentNotice(window_rows_, window_columns_));
+    return;
+  }
   if (last_screen_) WriteAll(writer_.Present(*last_screen_, last_cursor_));
 }
 
-// One write for the whole frame; more only when the terminal takes part of it.
-void TtyHost::WriteAll(const std::string& bytes) {
+void TtyHost::Repaint() {
+  MeasureWindow();
+  writer_.Invalidate();
+  notice_shown_ = false;
+  Show();
+}
+
+// One write for the whole frame; more only when the terminal takes part of
+// it. False when a stop came first: the frame is shown whole after it.
+bool TtyHost::WriteAll(const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = write(fd_.get(), bytes.data() + done, bytes.size() - done);
@@ -215,6 +284,11 @@ void TtyHost::WriteAll(const std::string& bytes) {
       done += static_cast<std::size_t>(n);
     } else if (n < 0 && errno == EINTR) {
       CollectSignals();  // a stuck terminal must not keep SIGTERM waiting
+      if (stop_signal_) {
+        writer_.Invalidate();
+        repaint_wanted_ = true;
+        return false;
+      }
     } else if (n < 0 && errno == EAGAIN) {
       pollfd out{fd_.get(), POLLOUT, 0};
       poll(&out, 1, -1);
@@ -222,6 +296,7 @@ void TtyHost::WriteAll(const std::string& bytes) {
       TerminalLost();
     }
   }
+  return true;
 }
 
 void TtyHost::WriteQuietly(const std::string& bytes) noexcept {

@@ -11,6 +11,7 @@
 #include "key_decoder.h"
 #include "screen.h"
 #include "signal_pipe.h"
+#include "terminal_profile.h"
 
 namespace console {
 
@@ -25,16 +26,18 @@ class HostUnavailable : public std::runtime_error {
 //
 // A wait ends the run by throwing RunEnded when the terminal is gone
 // (kExitTerminalLost) or on SIGTERM, SIGHUP, SIGINT or SIGQUIT
-// (ExitForSignal). A resize or a continue after a stop repaints the last
-// frame; a SIGTSTP from outside hands the terminal back while stopped.
+// (ExitForSignal). A SIGTSTP, SIGTTIN or SIGTTOU hands the terminal back
+// while the job is stopped; a continue takes it again and repaints, and so
+// does a resize. While the window is smaller than 80x25 it shows a request
+// for a larger one instead of the frames, which go on being kept.
 class TtyHost final : public Host {
  public:
-  // The controlling terminal, /dev/tty.
+  // The controlling terminal, /dev/tty, drawn as the environment describes it.
   static std::unique_ptr<TtyHost> Open();
 
   // A terminal already open; the host owns the descriptor from here on and
   // closes it, also when this throws.
-  static std::unique_ptr<TtyHost> OnTerminal(int fd);
+  static std::unique_ptr<TtyHost> OnTerminal(int fd, const TerminalProfile& profile = {});
 
   ~TtyHost() override;
   TtyHost(const TtyHost&) = delete;
@@ -61,18 +64,23 @@ class TtyHost final : public Host {
     int fd_;
   };
 
-  TtyHost(int fd, const termios& saved);
+  TtyHost(int fd, const termios& saved, const TerminalProfile& profile);
 
   std::int64_t Now() const;
   std::uint64_t Tick() const;
   void Wait(std::optional<std::int64_t> until_ns);
   void ReadInput();
+  bool SignalWorkWaiting() const;
   void CollectSignals();
-  void ActOnSignals();
-  void Suspend();
+  bool ActOnSignals();
+  void Stop(int signal_number);
+  bool SetRawMode();
+  bool InBackground() const;
+  void HandBack() noexcept;
+  void MeasureWindow();
+  void Show();
   void Repaint();
-  void EnterRawMode();
-  void WriteAll(const std::string& bytes);
+  bool WriteAll(const std::string& bytes);
   void WriteQuietly(const std::string& bytes) noexcept;
 
   Descriptor fd_;
@@ -84,8 +92,13 @@ class TtyHost final : public Host {
   FrameWriter writer_;
   std::optional<Screen> last_screen_;
   CursorState last_cursor_{};
+  int window_rows_ = 0;  // 0 while the size is unknown
+  int window_columns_ = 0;
+  bool window_too_small_ = false;
+  bool notice_shown_ = false;
   bool repaint_wanted_ = false;
-  bool suspend_wanted_ = false;
+  bool continued_ = false;           // raw mode must be set again
+  std::optional<int> stop_signal_;  // a stop to act on
 };
 
 }  // namespace console

@@ -3,7 +3,9 @@
 // The program under test on an 80x25 terminal, started and checked the way a
 // person at the terminal sees it.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -31,6 +33,16 @@ inline constexpr std::string_view kUp = "\x1b[A";
 inline constexpr std::string_view kF1 = "\x1bOP";
 inline constexpr std::string_view kCtrlC = "\x03";
 }  // namespace keys
+
+// The cells of the program's 80x25 screen, row by row, to compare the screen
+// with itself later.
+inline std::vector<ScreenCell> ScreenCells(const TerminalSession& s) {
+  std::vector<ScreenCell> cells;
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) cells.push_back(s.Cell(row, column));
+  }
+  return cells;
+}
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -65,6 +77,32 @@ class ProgramTest : public ::testing::Test {
       return s.TextAt(3, 1, CodePoints(title_start)) == title_start && s.CursorVisible() &&
              s.CursorPosition() == Position{6, 64} && s.Cell(23, 78).background == Pc(1);
     });
+  }
+
+  // Waits until the 80x25 screen shows exactly these cells again.
+  bool WaitForCells(const std::vector<ScreenCell>& cells) {
+    return session_.WaitUntil([&cells](const TerminalSession& s) { return ScreenCells(s) == cells; });
+  }
+
+  // Writes on the program's terminal as another program sharing it would
+  // (the shell while the program is stopped, say), through the terminal
+  // device the program has as its standard input, output or error.
+  void WriteAsAnotherProgram(std::string_view bytes) {
+    std::string device;
+    for (int fd = 0; fd <= 2 && device.empty(); ++fd) {
+      char target[256] = {};
+      const std::string link = "/proc/" + std::to_string(session_.Pid()) + "/fd/" + std::to_string(fd);
+      const ssize_t length = readlink(link.c_str(), target, sizeof target - 1);
+      if (length > 0 && std::string_view(target, static_cast<std::size_t>(length)).starts_with("/dev/pts/")) {
+        device.assign(target, static_cast<std::size_t>(length));
+      }
+    }
+    ASSERT_FALSE(device.empty()) << "the program holds no terminal device";
+    const int fd = open(device.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(fd, 0) << device;
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    close(fd);
+    ASSERT_EQ(written, static_cast<ssize_t>(bytes.size()));
   }
 
   void ExpectSettingsRestored() {

@@ -10,6 +10,11 @@
 #include "terminal_glyph.h"
 
 namespace console {
+
+static void PrintTo(ColourForm form, std::ostream* os) {
+  *os << (form == ColourForm::kSixteen ? "sixteen" : form == ColourForm::kTrueColour ? "true colour" : "Linux console");
+}
+
 namespace {
 
 // What every first frame starts with: cursor hidden, no auto-wrap, light grey
@@ -173,6 +178,34 @@ TEST(FrameWriter, FirstFrameSendsOnlyCellsThatAreNotBlankOnBlack) {
   EXPECT_EQ(writer.Present(screen, {}), kEnter + "Hi\x1b[25;79HZ");
 }
 
+TEST(FrameWriter, FirstFrameTakesTheColourFormsOfTheTerminal) {
+  Screen screen;
+  Put(screen, 1, 1, "Hi", MakeAttribute(15, 1));
+  FrameWriter true_colour(CharacterSet::Utf8(), ColourForm::kTrueColour);
+  EXPECT_EQ(true_colour.Present(screen, {}),
+            "\x1b[?25l\x1b[?7l\x1b[0;38;2;170;170;170;48;2;0;0;0m\x1b[H\x1b[2J\x1b[38;2;255;255;255;48;2;0;0;170mHi");
+  FrameWriter linux_console(CharacterSet::Utf8(), ColourForm::kLinuxConsole);
+  EXPECT_EQ(linux_console.Present(screen, {}), kEnter + "\x1b[1;44mHi");
+}
+
+TEST(FrameWriter, WritesGlyphsInItsCharacterSet) {
+  Screen screen;
+  Put(screen, 1, 1, CP852_TEXT("łó─"), 7);
+  FrameWriter writer(*CharacterSet::Named("ISO-8859-2"));
+  EXPECT_EQ(writer.Present(screen, {}), kEnter + "\xb3\xf3-");
+}
+
+TEST_F(FrameWriterTest, NoticeReplacesTheFrameUntilTheNextOne) {
+  Put(screen_, 4, 4, "text", MakeAttribute(10, 0));
+  Present({true, {4, 8}});
+  EXPECT_EQ(writer_.PresentNotice(20, 30),
+            "\x1b[?25l\x1b[?7l\x1b[0m\x1b[H\x1b[2JPowiększ okno terminala do\x1b[2H80×25 znaków");
+  // Handing the terminal back puts the cursor below the notice.
+  EXPECT_EQ(writer_.Leave(), "\x1b[3H\x1b[0m\x1b[?25h\x1b[?7h");
+  writer_.PresentNotice(20, 30);
+  EXPECT_EQ(Present({true, {4, 8}}), kEnter + "\x1b[4;4H\x1b[92mtext\x1b[?25h");
+}
+
 struct Glyph {
   std::uint8_t byte;
   const char* utf8;
@@ -209,16 +242,34 @@ TEST(GlyphEncoding, NoByteReachesTheTerminalAsAControlCharacter) {
   }
 }
 
-// A terminal as the frames drive it: auto-wrap off, no scrolling wanted.
-// It fails the test on anything the writer should never send, and on any
-// relative horizontal move made while the column after writing column 80 is
-// not defined.
+// The PC colour of a text-mode RGB value, -1 for any other.
+int PcOfRgb(int red, int green, int blue) {
+  constexpr int kRgb[16][3] = {{0, 0, 0},      {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
+                               {170, 0, 0},    {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
+                               {85, 85, 85},   {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
+                               {255, 85, 85},  {255, 85, 255},  {255, 255, 85},  {255, 255, 255}};
+  for (int pc = 0; pc < 16; ++pc) {
+    if (kRgb[pc][0] == red && kRgb[pc][1] == green && kRgb[pc][2] == blue) return pc;
+  }
+  return -1;
+}
+
+// ANSI colour index 0-7 to the PC colour: the two count red and blue the other way round.
+constexpr int PcOfAnsi(int ansi) { return (ansi & 2) | ((ansi & 1) << 2) | ((ansi & 4) >> 2); }
+
+// A terminal as the frames drive it: auto-wrap off, no scrolling wanted, and
+// colours only in the form it is told to take. It fails the test on anything
+// the writer should never send, and on any relative horizontal move made
+// while the column after writing column 80 is not defined.
 class ModelTerminal {
  public:
+  explicit ModelTerminal(ColourForm form = ColourForm::kSixteen) : form_(form) {}
+
+  // Colours are PC colour numbers; -1 is the terminal's own default.
   struct Cell {
     char32_t glyph = U' ';
-    int foreground = 39;
-    int background = 49;
+    int foreground = -1;
+    int background = -1;
     bool blink = false;
   };
 
@@ -265,7 +316,8 @@ class ModelTerminal {
   void Print(char32_t glyph) {
     if (column_undefined_) ADD_FAILURE() << "character written from an undefined column";
     if (auto_wrap_) ADD_FAILURE() << "character written with auto-wrap on";
-    At(row_, column_) = Cell{glyph, foreground_, background_, blink_};
+    const int foreground = foreground_ >= 0 && bold_ ? foreground_ | 8 : foreground_;
+    At(row_, column_) = Cell{glyph, foreground, background_, blink_};
     if (column_ < Screen::kColumns) {
       ++column_;
     } else {
@@ -274,7 +326,7 @@ class ModelTerminal {
   }
 
   void Erase(int from, int to) {
-    for (int column = from; column <= to; ++column) At(row_, column) = Cell{U' ', foreground_, background_, false};
+    for (int column = from; column <= to; ++column) At(row_, column) = Cell{U' ', -1, background_, false};
   }
 
   std::size_t ControlSequence(std::string_view bytes, std::size_t i) {
@@ -337,7 +389,7 @@ class ModelTerminal {
         }
         break;
       case 'm':
-        for (int p : parameters) Rendition(p);
+        for (std::size_t k = 0; k < parameters.size();) k = Rendition(parameters, k);
         break;
       default:
         ADD_FAILURE() << "unexpected control sequence ending in " << final_byte;
@@ -357,20 +409,37 @@ class ModelTerminal {
     }
   }
 
-  void Rendition(int p) {
+  // Takes the rendition at parameters[k] and returns the index of the next.
+  std::size_t Rendition(const std::vector<int>& parameters, std::size_t k) {
+    const int p = parameters[k];
+    const bool sixteen = form_ == ColourForm::kSixteen;
+    const bool linux_console = form_ == ColourForm::kLinuxConsole;
+    const bool palette = sixteen || linux_console;
     if (p == 0) {
-      foreground_ = 39;
-      background_ = 49;
+      foreground_ = -1;
+      background_ = -1;
+      bold_ = false;
       blink_ = false;
-    } else if ((p >= 30 && p <= 37) || (p >= 90 && p <= 97)) {
-      foreground_ = p;
-    } else if (p >= 40 && p <= 47) {
-      background_ = p;
+    } else if (palette && p >= 30 && p <= 37) {
+      foreground_ = PcOfAnsi(p - 30);
+    } else if (sixteen && p >= 90 && p <= 97) {
+      foreground_ = PcOfAnsi(p - 90) | 8;
+    } else if (palette && p >= 40 && p <= 47) {
+      background_ = PcOfAnsi(p - 40);
+    } else if (linux_console && (p == 1 || p == 22)) {
+      bold_ = p == 1;
     } else if (p == 5 || p == 25) {
       blink_ = p == 5;
+    } else if (form_ == ColourForm::kTrueColour && (p == 38 || p == 48) && k + 4 < parameters.size() &&
+               parameters[k + 1] == 2) {
+      const int pc = PcOfRgb(parameters[k + 2], parameters[k + 3], parameters[k + 4]);
+      if (pc < 0) ADD_FAILURE() << "a colour none of the sixteen";
+      (p == 38 ? foreground_ : background_) = pc;
+      return k + 5;
     } else {
       ADD_FAILURE() << "unexpected rendition " << p;
     }
+    return k + 1;
   }
 
   std::array<Cell, Screen::kRows * Screen::kColumns> cells_{};
@@ -379,8 +448,10 @@ class ModelTerminal {
   bool column_undefined_ = false;
   bool cursor_visible_ = true;
   bool auto_wrap_ = true;
-  int foreground_ = 39;
-  int background_ = 49;
+  ColourForm form_;
+  int foreground_ = -1;
+  int background_ = -1;
+  bool bold_ = false;
   bool blink_ = false;
 };
 
@@ -391,10 +462,10 @@ testing::AssertionResult ShowsFrame(const ModelTerminal& terminal, const Screen&
       const Cell& cell = screen.At(row, column);
       const ModelTerminal::Cell& shown = terminal.At(row, column);
       const bool blank = ShowsBlank(cell.character);
-      const bool same = shown.background == kBackgroundSgr[Background(cell.attribute)] &&
+      const bool same = shown.background == Background(cell.attribute) &&
                         (blank ? shown.glyph == U' '
                                : shown.glyph == TerminalGlyph(cell.character) &&
-                                     shown.foreground == kForegroundSgr[Foreground(cell.attribute)] &&
+                                     shown.foreground == Foreground(cell.attribute) &&
                                      shown.blink == Blinks(cell.attribute));
       if (!same) {
         return testing::AssertionFailure() << "cell " << row << "," << column << " shows U+" << std::hex
@@ -413,15 +484,17 @@ testing::AssertionResult ShowsFrame(const ModelTerminal& terminal, const Screen&
   return testing::AssertionSuccess();
 }
 
+class FrameWriterOnATerminal : public testing::TestWithParam<ColourForm> {};
+
 // Random edits of the kinds the program makes (texts, clears, colours, the
 // line editor's echo and erase, scrolling), each frame checked on the model.
-TEST(FrameWriterOnATerminal, EveryFrameShowsExactlyTheCells) {
+TEST_P(FrameWriterOnATerminal, EveryFrameShowsExactlyTheCells) {
   std::mt19937 random(852);
   auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
   const std::string alphabet = std::string("abcXYZ 0123.,!") + std::string(CP852_TEXT("ąęłóśźżćńŁŻ░▒█")) + '\x01' + '\x7f';
   Screen screen;
-  FrameWriter writer;
-  ModelTerminal terminal;
+  FrameWriter writer(CharacterSet::Utf8(), GetParam());
+  ModelTerminal terminal(GetParam());
   for (int frame = 0; frame < 2000; ++frame) {
     const int edits = pick(0, 4);
     for (int e = 0; e < edits; ++e) {
@@ -467,6 +540,17 @@ TEST(FrameWriterOnATerminal, EveryFrameShowsExactlyTheCells) {
   EXPECT_TRUE(terminal.auto_wrap());
   EXPECT_TRUE(terminal.cursor() == screen.OutputPosition());
 }
+
+INSTANTIATE_TEST_SUITE_P(ColourForms, FrameWriterOnATerminal,
+                         testing::Values(ColourForm::kSixteen, ColourForm::kTrueColour, ColourForm::kLinuxConsole),
+                         [](const testing::TestParamInfo<ColourForm>& info) {
+                           switch (info.param) {
+                             case ColourForm::kSixteen: return "sixteen";
+                             case ColourForm::kTrueColour: return "true_colour";
+                             case ColourForm::kLinuxConsole: return "linux_console";
+                           }
+                           return "unknown";
+                         });
 
 }  // namespace
 }  // namespace console

@@ -219,5 +219,40 @@ TEST(KeyDecoder, AnEndlessSequenceIsOneUnknownKeyAndKeepsNothingBack) {
   EXPECT_FALSE(decoder.AwaitingMore());
 }
 
+struct EightBitCase {
+  const char* name;
+  const char* codeset;
+  std::string bytes;
+  Keys keys;
+};
+
+void PrintTo(const EightBitCase& c, std::ostream* os) { *os << c.name; }
+
+class EightBitKeys : public testing::TestWithParam<EightBitCase> {};
+
+// In an 8-bit set every byte is a character of its own, read as the code
+// page's byte for it; sequences stay as they are.
+TEST_P(EightBitKeys, DecodesOneByteAsOneCharacter) {
+  const auto set = CharacterSet::Named(GetParam().codeset);
+  ASSERT_TRUE(set.has_value());
+  KeyDecoder decoder(*set);
+  for (char c : GetParam().bytes) decoder.Feed(std::string(1, c));
+  EXPECT_FALSE(decoder.AwaitingMore());
+  EXPECT_EQ(Drain(decoder), GetParam().keys);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EightBitKeys,
+    testing::Values(EightBitCase{"iso_l_stroke", "ISO-8859-2", "\xb3", {Char(0x88)}},
+                    EightBitCase{"iso_polish_word", "ISO-8859-2", "\xbf\xf3\xb3w", {Char(0xBE), Char(0xA2), Char(0x88), Char('w')}},
+                    EightBitCase{"iso_bytes_that_would_start_utf8", "ISO-8859-2", "\xc5\x82", {Char(0x91), kUnknownKey}},
+                    EightBitCase{"iso_sign_the_code_page_lacks", "ISO-8859-2", "\xa2", {Char(0xF4)}},
+                    EightBitCase{"iso_c1_control", "ISO-8859-2", "\x9b", {kUnknownKey}},
+                    EightBitCase{"cp1250_s_acute", "CP1250", "\x9c", {Char(0x98)}},
+                    EightBitCase{"cp852_box_corner", "CP852", "\xda", {Char(0xDA)}},
+                    EightBitCase{"sequences_unchanged", "ISO-8859-2", "\x1b[D\r\x7f", {Ext(key_number::kLeft), kEnter, kBackspace}},
+                    EightBitCase{"alt_with_letter", "ISO-8859-2", "\x1b\xb3x", {kUnknownKey, Char('x')}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace console

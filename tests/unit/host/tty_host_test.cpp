@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "cp852.h"
 #include "run_end.h"
 
 namespace console {
@@ -34,7 +36,15 @@ class PseudoTerminal {
   PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
   int slave() const { return slave_; }
-  std::unique_ptr<TtyHost> Host() { return TtyHost::OnTerminal(dup(slave_)); }
+  std::unique_ptr<TtyHost> Host(const TerminalProfile& profile = {}) { return TtyHost::OnTerminal(dup(slave_), profile); }
+
+  // A new pseudo-terminal tells no size; the host then takes it as large enough.
+  void Resize(int rows, int columns) {
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    ASSERT_EQ(ioctl(master_, TIOCSWINSZ, &size), 0);
+  }
 
   void Type(std::string_view bytes) { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
 
@@ -215,6 +225,76 @@ TEST(TtyHost, ResizeRepaintsTheLastFrame) {
   pty.Type("k");
   EXPECT_EQ(host->NextKey(), CharacterKey('k'));
   EXPECT_EQ(pty.ReadUntil("Hi"), "\x1b[?25l\x1b[?7l\x1b[0;37;40m\x1b[H\x1b[2JHi");
+}
+
+const std::string kFirstFrame = "\x1b[?25l\x1b[?7l\x1b[0;37;40m\x1b[H\x1b[2J";
+
+TEST(TtyHost, TooSmallAWindowShowsTheNoticeWhileFramesAndKeysGoOn) {
+  PseudoTerminal pty;
+  pty.Resize(20, 60);
+  auto host = pty.Host();
+  Screen screen;
+  screen.WriteChars("Hi");
+  host->Present(screen, {});
+  EXPECT_EQ(pty.ReadUntil("znaków"), "\x1b[?25l\x1b[?7l\x1b[0m\x1b[H\x1b[2JPowiększ okno terminala do 80×25 znaków");
+  screen.WriteChars(" there");
+  host->Present(screen, {true, screen.OutputPosition()});
+  pty.Type("k");
+  EXPECT_EQ(host->NextKey(), CharacterKey('k'));
+
+  pty.Resize(25, 80);
+  raise(SIGWINCH);
+  pty.Type("m");
+  EXPECT_EQ(host->NextKey(), CharacterKey('m'));
+  // Nothing of the frames came while the notice showed; the last one comes whole.
+  EXPECT_EQ(pty.ReadUntil("\x1b[?25h"), kFirstFrame + "Hi there\x1b[?25h");
+}
+
+TEST(TtyHost, ShrinkingShowsTheNoticeAgainAtTheNewSize) {
+  PseudoTerminal pty;
+  auto host = pty.Host();
+  Screen screen;
+  screen.WriteChars("Hi");
+  host->Present(screen, {});
+  pty.ReadUntil("Hi");
+  pty.Resize(3, 20);
+  raise(SIGWINCH);
+  host->WaitTickChange();
+  EXPECT_EQ(pty.ReadUntil("znaków"),
+            "\x1b[?25l\x1b[?7l\x1b[0m\x1b[H\x1b[2JPowiększ okno\x1b[2Hterminala do 80×25\x1b[3Hznaków");
+}
+
+TEST(TtyHost, AContinueTakesRawModeAgainAndRepaints) {
+  PseudoTerminal pty;
+  const termios before = SettingsOf(pty.slave());
+  auto host = pty.Host();
+  const termios raw = SettingsOf(pty.slave());
+  Screen screen;
+  screen.WriteChars("Hi");
+  host->Present(screen, {});
+  pty.ReadUntil("Hi");
+  // A stop the host could not see (SIGSTOP), and the shell's settings meanwhile.
+  ASSERT_EQ(tcsetattr(pty.slave(), TCSANOW, &before), 0);
+  raise(SIGCONT);
+  host->WaitTickChange();
+  EXPECT_TRUE(SameSettings(SettingsOf(pty.slave()), raw));
+  EXPECT_EQ(pty.ReadUntil("Hi"), kFirstFrame + "Hi");
+}
+
+TEST(TtyHost, DrawsAndReadsInTheProfilesCharacterSet) {
+  PseudoTerminal pty;
+  TerminalProfile profile;
+  profile.characters = *CharacterSet::Named("ISO-8859-2");
+  profile.colours = ColourForm::kLinuxConsole;
+  auto host = pty.Host(profile);
+  pty.Type("\xb3\xa3");
+  EXPECT_EQ(host->NextKey(), CharacterKey(0x88));
+  EXPECT_EQ(host->NextKey(), CharacterKey(0x9D));
+  Screen screen;
+  screen.SetAttribute(MakeAttribute(15, 0));
+  screen.WriteChars(CP852_TEXT("Łódź"));
+  host->Present(screen, {});
+  EXPECT_EQ(pty.ReadUntil("d\xbc"), kFirstFrame + "\x1b[1m\xa3\xf3" "d\xbc");
 }
 
 TEST(TtyHost, RefusesWhatIsNoTerminal) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+// Reads one environment variable; nullptr when it is not set.
+using EnvironmentLookup = std::function<const char*(const char*)>;
+
+// The locale that decides the character set: the first of LC_ALL, LC_CTYPE
+// and LANG that is set and not empty, else "C".
+std::string CharacterLocaleName(const EnvironmentLookup& lookup);
+
+// The codeset a locale name uses: what the C library says for an installed
+// locale, else the part the name itself gives ("pl_PL.ISO-8859-2@euro" gives
+// "ISO-8859-2"); empty when neither tells.
+std::string CodesetOfLocale(const std::string& locale_name);
+
+// The codeset part of a name of the form language_TERRITORY.CODESET@modifier.
+std::string_view CodesetInName(std::string_view locale_name);
+
+}  // namespace console

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "character_set.h"
+#include "locale_codeset.h"
+#include "pen.h"
+
+namespace console {
+
+// What the host knows about the user's terminal before it draws: the
+// character set of the locale and the colour forms the terminal understands.
+struct TerminalProfile {
+  CharacterSet characters = CharacterSet::Utf8();
+  ColourForm colours = ColourForm::kSixteen;
+
+  // From TERM, COLORTERM and the locale variables of this process.
+  static TerminalProfile FromEnvironment();
+  static TerminalProfile From(const EnvironmentLookup& lookup);
+};
+
+// The Linux console takes only its own forms, whatever COLORTERM claims;
+// elsewhere COLORTERM "truecolor" or "24bit" promises direct colours.
+ColourForm ColourFormFor(std::string_view term, std::string_view colorterm);
+
+// The set to draw and read in for a locale's codeset. UTF-8 also stands in
+// for ASCII (the C locale) and for no codeset at all, since the Polish texts
+// need more than ASCII; a codeset iconv cannot convert to falls back to ASCII.
+CharacterSet CharacterSetFor(std::string_view codeset);
+
+}  // namespace console
