@@ -193,7 +193,10 @@ std::string FrameWriter::HorizontalMove(int row, int column) const {
     if (left < 0) KeepShorter(best, ForwardMove(row, *column_, column));
     if (left > 0) KeepShorter(best, left <= 4 ? std::string(static_cast<std::size_t>(left), '\b') : Csi(left, 'D'));
   }
-  KeepShorter(best, "\r" + ForwardMove(row, 1, column));
+  // Appended rather than "\r" + ...: g++ 12 warns falsely about that operator+.
+  std::string from_line_start(1, '\r');
+  from_line_start += ForwardMove(row, 1, column);
+  KeepShorter(best, from_line_start);
   return best;
 }
 
