@@ -4,8 +4,10 @@
 SHELL := /bin/bash
 BUILD_PACKAGES := cmake ninja-build g++ clang libgtest-dev pkg-config
 TEST_PACKAGES := libvterm-dev
+# libclang-rt-14-dev holds the libFuzzer runtime clang++ links the fuzz targets with.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: run build test test-clang test-asan fuzz bench deps-build deps-test clean
+.PHONY: run build test test-clang test-asan fuzz bench deps-build deps-test deps-fuzz clean
 
 run: build
 	./build/release/app/tarvilon
@@ -31,11 +33,25 @@ test-asan: deps-test
 	cmake --build --preset asan
 	ctest --preset asan
 
+# Every libFuzzer target for FUZZ_SECONDS seconds (default 20) each.
+fuzz: deps-fuzz
+	./tools/run-fuzzers
+
+# The benchmark of the release program beside a minimal reference (bench/);
+# it prints its table and exits 0 whether the goals are met or not.
+bench: deps-test
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench --target tarvilon_bench
+	./build/bench/bench/tarvilon_bench
+
 deps-build:
 	@./tools/ensure-packages $(BUILD_PACKAGES)
 
 deps-test: deps-build
 	@./tools/ensure-packages $(TEST_PACKAGES)
+
+deps-fuzz: deps-build
+	@./tools/ensure-packages $(FUZZ_PACKAGES)
 
 clean:
 	rm -rf build
