@@ -20,20 +20,15 @@ constexpr std::string_view kVersion = "tarvilon 1.0\n";
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(std::span<const std::string_view> arguments, std::ostream& out,
-                                     std::ostream& err) {
+std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const std::string_view> arguments) {
   if (arguments.empty()) return std::nullopt;
   const std::string_view first = arguments.front();
-  if (arguments.size() == 1 && first == "--help") {
-    out << kUsage;
-    return 0;
-  }
-  if (arguments.size() == 1 && first == "--version") {
-    out << kVersion;
-    return 0;
-  }
-  err << "tarvilon: unexpected argument '" << first << "' (try 'tarvilon --help')\n";
-  return kExitUsage;
+  if (arguments.size() == 1 && first == "--help") return CommandLineAnswer{0, std::string(kUsage), {}};
+  if (arguments.size() == 1 && first == "--version") return CommandLineAnswer{0, std::string(kVersion), {}};
+  std::string refusal = "tarvilon: unexpected argument '";
+  refusal += first;
+  refusal += "' (try 'tarvilon --help')\n";
+  return CommandLineAnswer{kExitUsage, {}, refusal};
 }
 
 }  // namespace app

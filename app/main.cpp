@@ -1,8 +1,8 @@
 // The process entry: starts the console on the real terminal, runs the
-// converter and turns the end of the run into the exit status.
+// converter and turns the end of the run into the exit status. It writes with
+// stdio: <iostream> would build the C++ streams at every start.
 
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -49,7 +49,11 @@ int main(int argc, char** argv) {
   }
   try {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    if (auto answered = app::AnswerCommandLine(arguments, std::cout, std::cerr)) return *answered;
+    if (auto answer = app::AnswerCommandLine(arguments)) {
+      std::fwrite(answer->standard_output.data(), 1, answer->standard_output.size(), stdout);
+      std::fwrite(answer->standard_error.data(), 1, answer->standard_error.size(), stderr);
+      return answer->exit_status;
+    }
     return Run();
   } catch (const std::bad_alloc&) {
     RefuseForMemory();

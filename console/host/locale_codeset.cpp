@@ -14,6 +14,9 @@ std::string CharacterLocaleName(const EnvironmentLookup& lookup) {
 }
 
 std::string CodesetOfLocale(const std::string& locale_name) {
+  // A name that says its set ("pl_PL.UTF-8") needs no locale files: loading
+  // them costs a tenth of a millisecond at every start.
+  if (const std::string_view named = CodesetInName(locale_name); !named.empty()) return std::string(named);
   // A locale object of its own: the process's global locale stays "C", so
   // nothing else in the program changes its behaviour.
   if (locale_t locale = newlocale(LC_CTYPE_MASK, locale_name.c_str(), static_cast<locale_t>(0))) {
@@ -21,8 +24,7 @@ std::string CodesetOfLocale(const std::string& locale_name) {
     freelocale(locale);
     return codeset;
   }
-  // Not installed here; the user's terminal still uses the set the name gives.
-  return std::string(CodesetInName(locale_name));
+  return {};
 }
 
 std::string_view CodesetInName(std::string_view locale_name) {

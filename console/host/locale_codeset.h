@@ -13,9 +13,9 @@ using EnvironmentLookup = std::function<const char*(const char*)>;
 // and LANG that is set and not empty, else "C".
 std::string CharacterLocaleName(const EnvironmentLookup& lookup);
 
-// The codeset a locale name uses: what the C library says for an installed
-// locale, else the part the name itself gives ("pl_PL.ISO-8859-2@euro" gives
-// "ISO-8859-2"); empty when neither tells.
+// The codeset a locale name uses: the part the name itself gives
+// ("pl_PL.ISO-8859-2@euro" gives "ISO-8859-2"), else what the C library says
+// for an installed locale ("C", "pl_PL"); empty when neither tells.
 std::string CodesetOfLocale(const std::string& locale_name);
 
 // The codeset part of a name of the form language_TERRITORY.CODESET@modifier.

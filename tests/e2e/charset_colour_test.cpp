@@ -131,7 +131,10 @@ testing::AssertionResult OnlyLinuxConsoleForms(const std::vector<int>& p) {
 
 std::string Describe(const std::vector<int>& p) {
   std::string text;
-  for (int value : p) text += (text.empty() ? "" : ";") + std::to_string(value);
+  for (int value : p) {
+    if (!text.empty()) text += ';';
+    text += std::to_string(value);
+  }
   return text;
 }
 

@@ -81,6 +81,26 @@ TEST(Startup, RefusesCleanlyWhenMemoryIsShort) {
 #endif
 }
 
+std::string StandardOutputOf(const std::string& arguments, int& status) {
+  std::string out;
+  FILE* pipe = popen((std::string(TARVILON_PROGRAM) + " " + arguments + " 2>/dev/null").c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[512];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  status = WEXITSTATUS(pclose(pipe));
+  return out;
+}
+
+TEST(Startup, VersionAndHelpAnswerOnStandardOutputWithoutATerminal) {
+  int status = -1;
+  EXPECT_EQ(StandardOutputOf("--version", status), "tarvilon 1.0\n");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(StandardOutputOf("--help", status).rfind("Usage: tarvilon", 0), 0u);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(StandardOutputOf("--bogus", status), "");
+  EXPECT_EQ(status, 2);
+}
+
 using Output = ProgramTest;
 
 TEST_F(Output, NothingGoesToStandardOutput) {

@@ -287,7 +287,8 @@ std::string TerminalSession::ScreenDump() const {
   for (int row = 1; row <= rows_; ++row) {
     std::string text = RowText(row);
     text.erase(text.find_last_not_of(' ') + 1);
-    dump += (row < 10 ? " " : "") + std::to_string(row) + "|" + text + "\n";
+    if (row < 10) dump += ' ';
+    dump += std::to_string(row) + "|" + text + "\n";
   }
   const Position cursor = CursorPosition();
   dump += "cursor at row " + std::to_string(cursor.row) + ", column " +

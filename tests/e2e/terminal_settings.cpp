@@ -72,7 +72,12 @@ void DescribeFlags(std::string_view field, tcflag_t before, tcflag_t after,
     if (single_bit) {
       out += std::string(is ? " +" : " -") + std::string(flag.name);
     } else {
-      out += " " + std::string(flag.name) + " " + Hex(was) + "->" + Hex(is);
+      out += ' ';
+      out += flag.name;
+      out += ' ';
+      out += Hex(was);
+      out += "->";
+      out += Hex(is);
     }
   }
   const tcflag_t unnamed = (before ^ after) & ~named;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -14,10 +13,9 @@ struct Answer {
 };
 
 Answer Ask(std::vector<std::string_view> arguments) {
-  std::ostringstream out;
-  std::ostringstream err;
-  auto status = app::AnswerCommandLine(arguments, out, err);
-  return {status, out.str(), err.str()};
+  const auto answer = app::AnswerCommandLine(arguments);
+  if (!answer) return {};
+  return {answer->exit_status, answer->standard_output, answer->standard_error};
 }
 
 TEST(CommandLine, NoArgumentsRunsTheProgram) {

@@ -76,7 +76,7 @@ TEST(CodesetInName, IsThePartAfterTheDotUpToTheModifier) {
   EXPECT_EQ(CodesetInName("C"), "");
 }
 
-TEST(CodesetOfLocale, AsksTheCLibraryAndElseReadsTheName) {
+TEST(CodesetOfLocale, ReadsTheNameAndElseAsksTheCLibrary) {
   EXPECT_EQ(CodesetOfLocale("C"), "ANSI_X3.4-1968");
   EXPECT_EQ(CodesetOfLocale("C.UTF-8"), "UTF-8");
   // Whether or not this machine has the locale, its codeset is the same.

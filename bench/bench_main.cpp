@@ -1,0 +1,109 @@
+// The benchmark of the release program: start-up, bytes per screen, echo of
+// a typed digit, the refusal pause, CPU while waiting and peak memory, each
+// beside a minimal reference program where it has one. A measurement, not a
+// test: it exits 0 whether the goals are met or not.
+//
+//   tarvilon_bench [--runs N] [--launches L] [--program PATH]
+//     N walks through the screens of each program (15 when not given; the
+//     figures want at least 15), L bare starts of each for the start-up
+//     figure (101), PATH instead of the program built beside the benchmark.
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cpu_placement.h"
+#include "figures.h"
+#include "machine.h"
+#include "program_walk.h"
+#include "report.h"
+
+namespace {
+
+constexpr std::chrono::seconds kIdle{3};
+
+struct Options {
+  int runs = 15;
+  int launches = 101;
+  std::string program = TARVILON_PROGRAM;
+};
+
+[[noreturn]] void Usage() {
+  std::cerr << "usage: tarvilon_bench [--runs N] [--launches L] [--program PATH]\n";
+  std::exit(2);
+}
+
+int Count(const char* text) {
+  const int count = std::atoi(text);
+  if (count < 1) Usage();
+  return count;
+}
+
+Options ReadOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; i += 2) {
+    if (i + 1 >= argc) Usage();
+    const std::string_view name = argv[i];
+    if (name == "--runs") {
+      options.runs = Count(argv[i + 1]);
+    } else if (name == "--launches") {
+      options.launches = Count(argv[i + 1]);
+    } else if (name == "--program") {
+      options.program = argv[i + 1];
+    } else {
+      Usage();
+    }
+  }
+  return options;
+}
+
+bench::Measurements Measure(const Options& options, const bench::Placement& placement) {
+  const bench::WalkSettings warm_up{std::chrono::milliseconds(0), placement.program_cpu};
+  const bench::WalkSettings settings{kIdle, placement.program_cpu};
+  bench::Measurements measured;
+  measured.idle_seconds = static_cast<double>(kIdle.count());
+
+  // Not counted: brings the binaries and their libraries into the page cache.
+  bench::WalkReference(REFERENCE_PROGRAM, warm_up);
+  bench::WalkProgram(options.program, warm_up);
+
+  // Alternated throughout, so a drift of the machine touches both alike.
+  for (int launch = 1; launch <= options.launches; ++launch) {
+    std::cerr << "launch " << launch << " of " << options.launches << "   \r" << std::flush;
+    measured.reference_launches.push_back(bench::LaunchOnce(REFERENCE_PROGRAM, settings));
+    measured.program_launches.push_back(bench::LaunchOnce(options.program, settings));
+  }
+  for (int run = 1; run <= options.runs; ++run) {
+    std::cerr << "run " << run << " of " << options.runs << "         \r" << std::flush;
+    measured.reference_runs.push_back(bench::WalkReference(REFERENCE_PROGRAM, settings));
+    measured.program_runs.push_back(bench::WalkProgram(options.program, settings));
+  }
+  std::cerr << "\n";
+  return measured;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = ReadOptions(argc, argv);
+  const bench::Placement placement = bench::PinHarness();
+  bench::Measurements measured;
+  try {
+    measured = Measure(options, placement);
+  } catch (const std::exception& e) {
+    std::cerr << "\ncannot measure: " << e.what() << "\n";
+    return 1;
+  }
+
+  std::cout << "tarvilon benchmark: " << options.runs << " walks through the screens and " << options.launches
+            << " bare starts of each program, 80x25 pseudo-terminal\n"
+            << "program:   " << options.program << "\n"
+            << "reference: " << REFERENCE_PROGRAM << "\n"
+            << "machine:   " << bench::DescribeMachine() << "\n"
+            << "CPUs:      " << bench::Describe(placement) << "\n\n";
+  bench::PrintTable(std::cout, bench::BuildFigures(measured));
+  return 0;
+}
