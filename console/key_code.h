@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
 namespace console {
 
@@ -36,6 +37,10 @@ constexpr std::uint8_t kF12 = 134;
 
 constexpr KeyCode CharacterKey(std::uint8_t character, std::uint8_t number = 0) { return {character, number}; }
 constexpr KeyCode ExtendedKey(std::uint8_t number) { return {0, number}; }
+
+// The keys typed and not yet taken, oldest first. Nothing empties it: every
+// key reaches exactly one reader.
+using KeyQueue = std::deque<KeyCode>;
 
 // A key the decoder could not name: it reads as code 0 and matches nothing.
 constexpr KeyCode kUnknownKey{0, 0};

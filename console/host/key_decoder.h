@@ -44,7 +44,7 @@ class KeyDecoder {
 
   CharacterSet characters_;
   std::string pending_;
-  std::deque<KeyCode> keys_;
+  KeyQueue keys_;
   bool skipping_ = false;  // inside an over-long sequence already reported
 };
 

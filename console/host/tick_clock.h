@@ -7,26 +7,25 @@ namespace console {
 // The PC timer's tick: 1193180 / 65536 ticks per second, counted from zero
 // at the start of the run. Exact integer arithmetic, so every tick boundary
 // falls on the same nanosecond however long the run lasts.
-namespace tick_clock {
+struct TickClock {
+  // 1193180 / (65536 * 10^9) ticks per nanosecond, reduced by their common factor 20.
+  static constexpr std::uint64_t kTicksPerPeriod = 59659;
+  static constexpr std::uint64_t kNanosecondsPerPeriod = 3'276'800'000'000;
 
-// 1193180 / (65536 * 10^9) ticks per nanosecond, reduced by their common factor 20.
-constexpr std::uint64_t kTicksPerPeriod = 59659;
-constexpr std::uint64_t kNanosecondsPerPeriod = 3'276'800'000'000;
+  // The tick that is running after this many nanoseconds.
+  static constexpr std::uint64_t TickAt(std::uint64_t elapsed_ns) {
+    const std::uint64_t periods = elapsed_ns / kNanosecondsPerPeriod;
+    const std::uint64_t rest = elapsed_ns % kNanosecondsPerPeriod;
+    return periods * kTicksPerPeriod + rest * kTicksPerPeriod / kNanosecondsPerPeriod;
+  }
 
-// The tick that is running after this many nanoseconds.
-constexpr std::uint64_t TickAt(std::uint64_t elapsed_ns) {
-  const std::uint64_t periods = elapsed_ns / kNanosecondsPerPeriod;
-  const std::uint64_t rest = elapsed_ns % kNanosecondsPerPeriod;
-  return periods * kTicksPerPeriod + rest * kTicksPerPeriod / kNanosecondsPerPeriod;
-}
+  // The first nanosecond at which this tick is running (for ticks of the
+  // next five centuries; beyond that the nanoseconds overflow).
+  static constexpr std::uint64_t TickStart(std::uint64_t tick) {
+    const std::uint64_t periods = tick / kTicksPerPeriod;
+    const std::uint64_t rest = tick % kTicksPerPeriod;
+    return periods * kNanosecondsPerPeriod + (rest * kNanosecondsPerPeriod + kTicksPerPeriod - 1) / kTicksPerPeriod;
+  }
+};
 
-// The first nanosecond at which this tick is running (for ticks of the
-// next five centuries; beyond that the nanoseconds overflow).
-constexpr std::uint64_t TickStart(std::uint64_t tick) {
-  const std::uint64_t periods = tick / kTicksPerPeriod;
-  const std::uint64_t rest = tick % kTicksPerPeriod;
-  return periods * kNanosecondsPerPeriod + (rest * kNanosecondsPerPeriod + kTicksPerPeriod - 1) / kTicksPerPeriod;
-}
-
-}  // namespace tick_clock
 }  // namespace console

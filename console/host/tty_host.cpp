@@ -106,14 +106,14 @@ void TtyHost::WaitTickChange() {
   for (;;) {
     if (SignalWorkWaiting()) ActOnSignals();
     if (Tick() != noted) return;
-    Wait(start_ns_ + static_cast<std::int64_t>(tick_clock::TickStart(noted + 1)));
+    Wait(start_ns_ + static_cast<std::int64_t>(TickClock::TickStart(noted + 1)));
   }
 }
 
 std::int64_t TtyHost::Now() const { return MonotonicNs(); }
 
 std::uint64_t TtyHost::Tick() const {
-  return tick_clock::TickAt(static_cast<std::uint64_t>(std::max<std::int64_t>(0, Now() - start_ns_)));
+  return TickClock::TickAt(static_cast<std::uint64_t>(std::max<std::int64_t>(0, Now() - start_ns_)));
 }
 
 // One blocking round: returns after input, a signal, the deadline or the end

@@ -62,7 +62,7 @@ class ScriptedHost : public console::Host {
   std::size_t keys_left() const { return keys_.size(); }
 
  private:
-  std::deque<console::KeyCode> keys_;
+  console::KeyQueue keys_;
   std::map<unsigned long, std::vector<console::KeyCode>> later_;
   std::vector<Frame> frames_;
   unsigned long tick_changes_ = 0;

@@ -7,8 +7,8 @@
 namespace console {
 namespace {
 
-using tick_clock::TickAt;
-using tick_clock::TickStart;
+constexpr auto TickAt = &TickClock::TickAt;
+constexpr auto TickStart = &TickClock::TickStart;
 
 __extension__ using Wide = unsigned __int128;
 
