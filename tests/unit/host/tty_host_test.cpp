@@ -104,6 +104,9 @@ int EndStatus(TtyHost& host) {
   return -1;
 }
 
+// What the host sends before the cells of its first (or a repainted) frame.
+const std::string kFirstFrame = "\x1b[?25l\x1b[?7l\x1b[0;37;40m\x1b[H\x1b[2J";
+
 TEST(TtyHost, EntersRawModeAndPutsTheSettingsBackExactly) {
   PseudoTerminal pty;
   termios before = SettingsOf(pty.slave());
@@ -162,7 +165,7 @@ TEST(TtyHost, PresentsFramesAndHandsTheTerminalBack) {
     Screen screen;
     screen.WriteChars("Hi");
     host->Present(screen, {false, screen.OutputPosition()});
-    EXPECT_EQ(pty.ReadUntil("Hi"), "\x1b[?25l\x1b[?7l\x1b[0;37;40m\x1b[H\x1b[2JHi");
+    EXPECT_EQ(pty.ReadUntil("Hi"), kFirstFrame + "Hi");
   }
   EXPECT_EQ(pty.ReadUntil("\x1b[?7h"), "\x1b[1;3H\x1b[0m\x1b[?25h\x1b[?7h");
 }
@@ -224,10 +227,8 @@ TEST(TtyHost, ResizeRepaintsTheLastFrame) {
   raise(SIGWINCH);
   pty.Type("k");
   EXPECT_EQ(host->NextKey(), CharacterKey('k'));
-  EXPECT_EQ(pty.ReadUntil("Hi"), "\x1b[?25l\x1b[?7l\x1b[0;37;40m\x1b[H\x1b[2JHi");
+  EXPECT_EQ(pty.ReadUntil("Hi"), kFirstFrame + "Hi");
 }
-
-const std::string kFirstFrame = "\x1b[?25l\x1b[?7l\x1b[0;37;40m\x1b[H\x1b[2J";
 
 TEST(TtyHost, TooSmallAWindowShowsTheNoticeWhileFramesAndKeysGoOn) {
   PseudoTerminal pty;
