@@ -1,34 +1,110 @@
 #include "command_line.h"
 
+#include "channel_lines.h"
+
 namespace app {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: tarvilon\n"
-    "Converts a TV channel number (cable S1-S20, antenna 1-12 and 21-69) into the\n"
-    "frequency of its vision carrier, on a full-screen 80x25 text screen in Polish.\n"
+// At most 24 lines of at most 80 columns: one screenful.
+constexpr std::string_view kHelp =
+    "Usage: tarvilon                  the full-screen converter (80x25, in Polish)\n"
+    "       tarvilon CHANNEL...       one line per channel: channel, tab, MHz\n"
+    "       tarvilon -                channels from standard input, one a line\n"
+    "       tarvilon --list           every whole channel of the three plans\n"
+    "       tarvilon --frequency MHZ  the whole channel nearest to MHZ (within 4)\n"
     "\n"
-    "Keys: s cable channels, c antenna channels, x leave; on the antenna menu 1 or 2.\n"
-    "Type a channel, correct it with Backspace, Left arrow or Esc, convert with Enter.\n"
+    "CHANNEL: S (cable S1-S20) or C (antenna 1-12, 21-69), in either case, and a\n"
+    "number as the screens read it (12, 10.5, 1e1, &H0C). For example:\n"
+    "  tarvilon S12 c5             S12<tab>238.25 and C5<tab>93.25\n"
+    "  echo C21 | tarvilon -       C21<tab>471.25\n"
+    "  tarvilon --frequency 240    S12<tab>238.25\n"
     "\n"
     "Options:\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n";
+    "  -h, --help       show this help and exit\n"
+    "  -V, --version    show the version and exit\n"
+    "  --               end of the options: channels follow\n"
+    "\n"
+    "On the screens: s cable, c antenna, x leave; type a channel, Enter converts.\n"
+    "\n"
+    "Exit status: 0 done; 1 a channel refused (none within 4 MHz for --frequency)\n"
+    "or a run-time error on the screen; 2 a bad argument; 3 no terminal or memory\n"
+    "to start; 4 reading or writing failed; 128+N ended by signal N.\n";
 
 constexpr std::string_view kVersion = "tarvilon 1.0\n";
 
+bool IsOption(std::string_view argument) { return argument.size() > 1 && argument.front() == '-'; }
+
+// Forms of one word; --frequency takes the next argument as its value.
+std::optional<Form> OptionForm(std::string_view argument) {
+  if (argument == "-h" || argument == "--help") return Form::kHelp;
+  if (argument == "-V" || argument == "--version") return Form::kVersion;
+  if (argument == "--list") return Form::kList;
+  if (argument == "--frequency") return Form::kFrequency;
+  return std::nullopt;
+}
+
+CommandLine Refused(UsageProblem problem, std::string_view offending) {
+  CommandLine refused;
+  refused.form = Form::kUsageError;
+  refused.problem = problem;
+  refused.offending = offending;
+  return refused;
+}
+
 }  // namespace
 
-std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const std::string_view> arguments) {
-  if (arguments.empty()) return std::nullopt;
-  const std::string_view first = arguments.front();
-  if (arguments.size() == 1 && first == "--help") return CommandLineAnswer{0, std::string(kUsage), {}};
-  if (arguments.size() == 1 && first == "--version") return CommandLineAnswer{0, std::string(kVersion), {}};
-  std::string refusal = "tarvilon: unexpected argument '";
-  refusal += first;
-  refusal += "' (try 'tarvilon --help')\n";
-  return CommandLineAnswer{kExitUsage, {}, refusal};
+CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
+  CommandLine command;
+  bool options_ended = false;
+  bool formed = false;  // a form other than channels has been chosen
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (!options_ended && argument == "--") {
+      options_ended = true;
+      continue;
+    }
+    if (!options_ended && IsOption(argument)) {
+      const std::optional<Form> form = OptionForm(argument);
+      if (!form) return Refused(UsageProblem::kUnknownOption, argument);
+      if (formed || !command.channels.empty()) return Refused(UsageProblem::kUnexpectedArgument, argument);
+      command.form = *form;
+      formed = true;
+      if (*form == Form::kFrequency) {
+        if (i + 1 == arguments.size()) return Refused(UsageProblem::kMissingFrequency, argument);
+        command.frequency = arguments[++i];
+        if (!IsAdmittedLine(command.frequency)) return Refused(UsageProblem::kNotAFrequency, command.frequency);
+      }
+      continue;
+    }
+    if (formed) return Refused(UsageProblem::kUnexpectedArgument, argument);
+    if (argument == "-") {
+      if (!command.channels.empty()) return Refused(UsageProblem::kUnexpectedArgument, argument);
+      command.form = Form::kStandardInput;
+      formed = true;
+      continue;
+    }
+    if (!IsChannelArgument(argument)) return Refused(UsageProblem::kNotAChannel, argument);
+    command.form = Form::kChannels;
+    command.channels.push_back(argument);
+  }
+  return command;
 }
+
+std::string UsageMessage(UsageProblem problem, std::string_view shown_argument) {
+  const std::string quoted = "'" + std::string(shown_argument) + "'";
+  std::string message = "tarvilon: ";
+  switch (problem) {
+    case UsageProblem::kUnexpectedArgument: message += "unexpected argument " + quoted; break;
+    case UsageProblem::kUnknownOption: message += "unknown option " + quoted; break;
+    case UsageProblem::kNotAChannel: message += quoted + " is no channel: S or C and a number"; break;
+    case UsageProblem::kMissingFrequency: message += quoted + " needs a frequency in MHz"; break;
+    case UsageProblem::kNotAFrequency: message += quoted + " is no frequency"; break;
+  }
+  return message + " (try 'tarvilon --help')\n";
+}
+
+std::string_view HelpText() { return kHelp; }
+std::string_view VersionText() { return kVersion; }
 
 }  // namespace app

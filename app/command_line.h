@@ -1,21 +1,45 @@
 #pragma once
 
-#include <optional>
+// What the command line asks for. Reading it is all this does: the answers
+// are written by the command-line face (command_line_run.h) or, with no
+// arguments, by the full-screen program.
+
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
-struct CommandLineAnswer {
-  int exit_status = 0;
-  std::string standard_output;
-  std::string standard_error;
+enum class Form {
+  kInteractive,    // no arguments: the full-screen program
+  kHelp,           // -h, --help
+  kVersion,        // -V, --version
+  kChannels,       // CHANNEL...
+  kStandardInput,  // -: channels from standard input, one a line
+  kList,           // --list
+  kFrequency,      // --frequency MHZ
+  kUsageError,     // anything else
 };
 
-// The program takes no arguments; --help and --version answer on standard
-// output, anything else is refused. Nothing when the program should run.
-std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const std::string_view> arguments);
+enum class UsageProblem { kUnexpectedArgument, kUnknownOption, kNotAChannel, kMissingFrequency, kNotAFrequency };
+
+struct CommandLine {
+  Form form = Form::kInteractive;
+  std::vector<std::string_view> channels;  // kChannels, in order
+  std::string_view frequency;              // kFrequency
+  UsageProblem problem = UsageProblem::kUnexpectedArgument;  // kUsageError
+  std::string_view offending;                                // kUsageError: the argument at fault
+};
+
+CommandLine ReadCommandLine(std::span<const std::string_view> arguments);
+
+// The one line a usage error gets, with the offending argument already made
+// safe to show.
+std::string UsageMessage(UsageProblem problem, std::string_view shown_argument);
+
+std::string_view HelpText();
+std::string_view VersionText();
 
 constexpr int kExitUsage = 2;
 

@@ -2,6 +2,9 @@
 // converter and turns the end of the run into the exit status. It writes with
 // stdio: <iostream> would build the C++ streams at every start.
 
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "command_line_run.h"
 #include "console.h"
 #include "converter.h"
 #include "startup.h"
@@ -49,12 +53,11 @@ int main(int argc, char** argv) {
   }
   try {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    if (auto answer = app::AnswerCommandLine(arguments)) {
-      std::fwrite(answer->standard_output.data(), 1, answer->standard_output.size(), stdout);
-      std::fwrite(answer->standard_error.data(), 1, answer->standard_error.size(), stderr);
-      return answer->exit_status;
-    }
-    return Run();
+    const app::CommandLine command = app::ReadCommandLine(arguments);
+    if (command.form == app::Form::kInteractive) return Run();
+    // A reader that went away is a failed write to report, not a death.
+    std::signal(SIGPIPE, SIG_IGN);
+    return app::RunCommandLine(command, {STDIN_FILENO, stdout, stderr});
   } catch (const std::bad_alloc&) {
     RefuseForMemory();
     return console::kExitCannotStart;

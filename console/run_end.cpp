@@ -7,8 +7,9 @@
 namespace console {
 
 float Console::StoreSingle(Real value, int location) {
-  if (!FitsSingle(value)) ReportError(kErrorOverflow, location);
-  return static_cast<float>(value);  // round to nearest, ties to even
+  const std::optional<float> stored = StoredSingle(value);
+  if (!stored) ReportError(kErrorOverflow, location);
+  return *stored;
 }
 
 void Console::EndProgram() {

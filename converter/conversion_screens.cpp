@@ -1,51 +1,25 @@
+#include "channel_conversion.h"
 #include "colors.h"
 #include "converter.h"
-#include "plans.h"
 #include "screen_parts.h"
-#include "single_store.h"
 #include "texts.h"
 
 namespace converter {
 
 namespace {
 
-// What tells the three conversion screens apart; the sequence is shared.
+// What tells the three conversion screens apart; the sequence is shared, and
+// the conversion itself is the one the command line answers with.
 struct ConversionScreenData {
   std::string_view title;
-  float ConverterState::*field;
-  int location;  // of the store of the typed channel, for the error line
-  bool (*accepts)(float n);
-  long double (*convert)(ConverterState& state);  // the frequency to show
+  Plan plan;
   std::string_view result_lead;
   Screen self;
 };
 
-// A channel between 1 and 2 passes the 1-12 range but has no band, so it has
-// no frequency of its own: refuse it rather than show a stale one.
-bool AcceptsVhfChannel(float n) { return IsVhfChannel(n) && !IsInVhfGap(n); }
-
-long double ShownVhfFrequency(ConverterState& state) {
-  VhfFrequency(state);
-  return state.Frequency;
-}
-
-long double ShownUhfFrequency(ConverterState& state) {
-  UhfFrequency(state);
-  return state.Frequency;
-}
-
-const ConversionScreenData kCable{texts::CableTitle,      &ConverterState::ChannelNumber,
-                                  624,                    IsCableChannel,
-                                  CableFrequency,         texts::CableResultLead,
-                                  Screen::CableScreen};
-const ConversionScreenData kVhf{texts::VhfTitle,          &ConverterState::VhfChannelNumber,
-                                1319,                     AcceptsVhfChannel,
-                                ShownVhfFrequency,        texts::AntennaResultLead,
-                                Screen::VhfScreen};
-const ConversionScreenData kUhf{texts::UhfTitle,          &ConverterState::ChannelNumber,
-                                1929,                     IsUhfChannel,
-                                ShownUhfFrequency,        texts::AntennaResultLead,
-                                Screen::UhfScreen};
+const ConversionScreenData kCable{texts::CableTitle, Plan::kCable, texts::CableResultLead, Screen::CableScreen};
+const ConversionScreenData kVhf{texts::VhfTitle, Plan::kVhf, texts::AntennaResultLead, Screen::VhfScreen};
+const ConversionScreenData kUhf{texts::UhfTitle, Plan::kUhf, texts::AntennaResultLead, Screen::UhfScreen};
 
 Screen Refuse(console::Console& console, const ConversionScreenData& screen) {
   console.NewLine();
@@ -56,18 +30,18 @@ Screen Refuse(console::Console& console, const ConversionScreenData& screen) {
   return screen.self;
 }
 
-void PrintResult(console::Console& console, const ConversionScreenData& screen, ConverterState& state) {
-  const long double frequency = screen.convert(state);
+// The number texts are placed by the same fit rule as PrintNumber's.
+void PrintResult(console::Console& console, const ConversionScreenData& screen, const ConvertedChannel& converted) {
   console.NewLine();
   console.SetColor(colors::kBodyForeground);
   console.NewLine();
   console.PrintText(screen.result_lead);
   console.SetColor(colors::kHighlight);
-  console.PrintNumber(state.*screen.field);
+  console.PrintText(converted.channel_text);
   console.SetColor(colors::kBodyForeground);
   console.PrintText(texts::ResultMiddle);
   console.SetColor(colors::kHighlight);
-  console.PrintNumber(frequency);
+  console.PrintText(converted.frequency_text);
   console.SetColor(colors::kBodyForeground);
   console.PrintText(texts::ResultUnit);
   console.NewLine();
@@ -83,14 +57,14 @@ Screen RunConversionScreen(console::Console& console, ConverterState& state, con
   console.PrintText(texts::ChannelPrompt);
   console.SetColor(colors::kTyped);
 
-  const long double typed = console.InputNumber(texts::EmptyPrompt, false, true);
-  // A channel too large for single precision is just another channel that no
-  // plan has: refuse it instead of ending the run.
-  if (!console::FitsSingle(typed)) return Refuse(console, screen);
-  state.*screen.field = console.StoreSingle(typed, screen.location);
-  if (!screen.accepts(state.*screen.field)) return Refuse(console, screen);
+  // InputNumber with the empty prompt, no question mark and the line end;
+  // the conversion reads the number from the line's text itself.
+  console.EditLine();
+  console.NewLine();
+  const std::optional<ConvertedChannel> converted = ConvertChannel(screen.plan, console.input_line().Text(), state);
+  if (!converted) return Refuse(console, screen);
 
-  PrintResult(console, screen, state);
+  PrintResult(console, screen, *converted);
   console.Locate(18, 1);
   console.PrintText(texts::PressAnyKey);
   console.NewLine();

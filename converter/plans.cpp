@@ -28,9 +28,9 @@ void SetBaseFrequencies(ConverterState& state) {
   state.UhfBase = 463.25f;
 }
 
-bool IsCableChannel(float n) { return n >= 1 && n <= 20; }
-bool IsVhfChannel(float n) { return n >= 1 && n <= 12; }
-bool IsUhfChannel(float n) { return n >= 21 && n <= 69; }
+bool IsCableChannel(float n) { return kCableRange.Contains(n); }
+bool IsVhfChannel(float n) { return kVhfRange.Contains(n); }
+bool IsUhfChannel(float n) { return kUhfRange.Contains(n); }
 bool IsInVhfGap(float n) { return n > 1 && n < 2; }
 
 long double CableFrequency(ConverterState& state) {

@@ -7,6 +7,17 @@
 
 namespace converter {
 
+// The whole channels at the two ends of a plan's range; both belong to it.
+struct ChannelRange {
+  int first;
+  int last;
+  constexpr bool Contains(float n) const { return n >= static_cast<float>(first) && n <= static_cast<float>(last); }
+};
+
+inline constexpr ChannelRange kCableRange{1, 20};
+inline constexpr ChannelRange kVhfRange{1, 12};
+inline constexpr ChannelRange kUhfRange{21, 69};
+
 bool IsCableChannel(float n);
 bool IsVhfChannel(float n);
 bool IsUhfChannel(float n);

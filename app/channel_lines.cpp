@@ -1,0 +1,119 @@
+#include "channel_lines.h"
+
+#include <initializer_list>
+
+#include "channel_conversion.h"
+#include "console.h"
+#include "input_line.h"
+#include "number_parse.h"
+#include "texts.h"
+
+namespace app {
+
+namespace {
+
+using converter::Plan;
+
+struct PlanLetter {
+  char letter;
+  std::initializer_list<Plan> plans;  // tried in order; their ranges do not overlap
+};
+
+const PlanLetter kCableLetter{converter::texts::KeyCableUpper.front(), {Plan::kCable}};
+const PlanLetter kAntennaLetter{converter::texts::KeyAntennaUpper.front(), {Plan::kVhf, Plan::kUhf}};
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+const PlanLetter* LetterOf(std::string_view argument) {
+  if (argument.empty()) return nullptr;
+  const char letter = Upper(argument.front());
+  if (letter == kCableLetter.letter) return &kCableLetter;
+  if (letter == kAntennaLetter.letter) return &kAntennaLetter;
+  return nullptr;
+}
+
+// A number text without its sign position's blank and its trailing blank.
+std::string_view Bare(std::string_view number_text) {
+  const std::size_t first = number_text.find_first_not_of(' ');
+  const std::size_t last = number_text.find_last_not_of(' ');
+  return number_text.substr(first, last - first + 1);
+}
+
+std::string Line(char letter, const converter::ConvertedChannel& converted) {
+  std::string line(1, letter);
+  line += Bare(converted.channel_text);
+  line += '\t';
+  line += Bare(converted.frequency_text);
+  line += '\n';
+  return line;
+}
+
+struct WholeChannel {
+  std::string line;
+  console::Real frequency;
+};
+
+console::Real Distance(console::Real a, console::Real b) { return a < b ? b - a : a - b; }
+
+std::vector<WholeChannel> WholeChannels() {
+  converter::ConverterState state;
+  converter::SetBaseFrequencies(state);
+  std::vector<WholeChannel> channels;
+  for (const PlanLetter* letter : {&kCableLetter, &kAntennaLetter}) {
+    for (const Plan plan : letter->plans) {
+      const converter::ChannelRange range = converter::WholeChannels(plan);
+      for (int channel = range.first; channel <= range.last; ++channel) {
+        const auto converted = converter::ConvertChannel(plan, std::to_string(channel), state);
+        if (converted) channels.push_back({Line(letter->letter, *converted), converted->frequency});
+      }
+    }
+  }
+  return channels;
+}
+
+}  // namespace
+
+bool IsAdmittedLine(std::string_view text) {
+  if (text.size() > console::InputLine::kCapacity) return false;
+  for (const char c : text) {
+    if (!console::InputLine::Admits(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+bool IsChannelArgument(std::string_view argument) {
+  return LetterOf(argument) != nullptr && IsAdmittedLine(argument.substr(1));
+}
+
+std::optional<std::string> ChannelLine(std::string_view argument, converter::ConverterState& state) {
+  const PlanLetter* letter = LetterOf(argument);
+  if (letter == nullptr) return std::nullopt;
+  for (const Plan plan : letter->plans) {
+    if (const auto converted = converter::ConvertChannel(plan, argument.substr(1), state)) {
+      return Line(letter->letter, *converted);
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> ListLines() {
+  std::vector<std::string> lines;
+  for (WholeChannel& channel : WholeChannels()) lines.push_back(std::move(channel.line));
+  return lines;
+}
+
+std::vector<std::string> NearestChannelLines(std::string_view mhz_text) {
+  const console::Real asked = console::ParseNumber(mhz_text);
+  const std::vector<WholeChannel> channels = WholeChannels();
+  console::Real nearest = kNearestLimitMhz;
+  for (const WholeChannel& channel : channels) {
+    if (Distance(channel.frequency, asked) < nearest) nearest = Distance(channel.frequency, asked);
+  }
+  std::vector<std::string> lines;
+  for (const WholeChannel& channel : channels) {
+    if (Distance(channel.frequency, asked) == nearest) lines.push_back(channel.line);
+  }
+  return lines;
+}
+
+}  // namespace app

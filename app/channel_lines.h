@@ -1,0 +1,40 @@
+#pragma once
+
+// The lines the command line answers with: "S12\t238.25" for a channel, the
+// whole table, the channel nearest to a frequency. Every number comes from
+// the conversion the screens use, every text from the number texts they print.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state.h"
+
+namespace app {
+
+// A text the line editor could hold: at most 255 characters of codes 32 to 126.
+bool IsAdmittedLine(std::string_view text);
+
+// A plan letter (S or C, either case) and then the line a conversion screen
+// would read the channel from.
+bool IsChannelArgument(std::string_view argument);
+
+// The answer to a channel argument: the letter in upper case, the channel's
+// number text, a tab, the frequency's number text (both without their
+// blanks) and a line end. Nothing when the channel is refused. A C channel
+// takes the 1-12 plan when that range holds it, else the 21-69 plan.
+std::optional<std::string> ChannelLine(std::string_view argument, converter::ConverterState& state);
+
+// Every whole channel of the three plans: S1-S20, C1-C12, C21-C69.
+std::vector<std::string> ListLines();
+
+// A carrier farther than this from the asked frequency is no answer.
+constexpr int kNearestLimitMhz = 4;
+
+// The line of the whole channel whose vision carrier is nearest to the
+// frequency (read as a channel is), both lines on an exact tie; none when the
+// nearest is farther than kNearestLimitMhz.
+std::vector<std::string> NearestChannelLines(std::string_view mhz_text);
+
+}  // namespace app

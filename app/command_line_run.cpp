@@ -1,0 +1,151 @@
+#include "command_line_run.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "channel_lines.h"
+#include "output_file.h"
+#include "shown_text.h"
+#include "texts.h"
+
+namespace app {
+
+namespace {
+
+// Input is read in blocks this size; a line longer than the line editor can
+// hold is no channel, so only this much of it is kept for its message.
+constexpr std::size_t kReadBlock = 64 * 1024;
+constexpr std::size_t kKeptOfLongLine = 1024;
+
+class Answerer {
+ public:
+  explicit Answerer(const Streams& streams)
+      : input_(streams.input), output_(streams.output, "standard output"), errors_(streams.errors) {
+    converter::SetBaseFrequencies(state_);
+  }
+
+  int Run(const CommandLine& command) {
+    switch (command.form) {
+      case Form::kHelp: output_.Write(HelpText()); break;
+      case Form::kVersion: output_.Write(VersionText()); break;
+      case Form::kChannels:
+        for (const std::string_view channel : command.channels) Answer(channel);
+        break;
+      case Form::kStandardInput: AnswerStandardInput(); break;
+      case Form::kList:
+        for (const std::string& line : ListLines()) output_.Write(line);
+        break;
+      case Form::kFrequency: AnswerFrequency(command.frequency); break;
+      case Form::kUsageError:
+        Complain(UsageMessage(command.problem, Shown().Argument(command.offending)), kExitUsage);
+        break;
+      case Form::kInteractive: break;  // the full-screen program's, never here
+    }
+    output_.Close();
+    if (output_.Failed()) Complain("tarvilon: " + output_.Failure() + "\n", kExitInputOutput);
+    return status_;
+  }
+
+ private:
+  const ShownText& Shown() {
+    if (!shown_) shown_ = ShownText::FromEnvironment();  // only for a message: it may read locale files
+    return *shown_;
+  }
+
+  // One line on standard error, after everything answered before it.
+  void Complain(const std::string& message, int status) {
+    output_.Flush();
+    std::fwrite(message.data(), 1, message.size(), errors_);
+    std::fflush(errors_);
+    if (status > status_) status_ = status;
+  }
+
+  void RefuseChannel(std::string_view argument) {
+    Complain("tarvilon: " + Shown().Argument(argument) + ": " + Shown().Catalogue(converter::texts::NoSuchChannel) +
+                 "\n",
+             kExitRefused);
+  }
+
+  void Answer(std::string_view channel) {
+    if (const std::optional<std::string> line = ChannelLine(channel, state_)) {
+      output_.Write(*line);
+    } else {
+      RefuseChannel(channel);
+    }
+  }
+
+  void AnswerLine(std::string_view line, bool cut) {
+    if (!cut && IsChannelArgument(line)) {
+      Answer(line);
+    } else {
+      Complain(UsageMessage(UsageProblem::kNotAChannel, Shown().Argument(line) + (cut ? "..." : "")), kExitUsage);
+    }
+  }
+
+  // Answers each line as it arrives: whatever has been answered is flushed
+  // before a read that may wait, so a slow writer gets every answer at once
+  // and a fast one gets them in blocks.
+  void AnswerStandardInput() {
+    std::string buffer(kReadBlock, '\0');
+    std::string pending;  // the start of a line whose end has not arrived
+    bool cut = false;
+    while (!output_.Failed()) {
+      output_.Flush();
+      const ssize_t got = read(input_, buffer.data(), buffer.size());
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        Complain(std::string("tarvilon: standard input: ") + std::strerror(errno) + "\n", kExitInputOutput);
+        return;
+      }
+      if (got == 0) break;
+      std::string_view block(buffer.data(), static_cast<std::size_t>(got));
+      for (std::size_t end; (end = block.find('\n')) != std::string_view::npos; block.remove_prefix(end + 1)) {
+        const std::string_view tail = block.substr(0, end);
+        if (pending.empty() && !cut) {
+          AnswerLine(tail, false);
+        } else {
+          Keep(pending, cut, tail);
+          AnswerLine(pending, cut);
+          pending.clear();
+          cut = false;
+        }
+      }
+      Keep(pending, cut, block);
+    }
+    if (!pending.empty() || cut) AnswerLine(pending, cut);  // a last line without its line end
+  }
+
+  static void Keep(std::string& pending, bool& cut, std::string_view part) {
+    const std::size_t room = kKeptOfLongLine - pending.size();
+    if (part.size() > room) cut = true;
+    pending.append(part.substr(0, room));
+  }
+
+  void AnswerFrequency(std::string_view mhz) {
+    const std::vector<std::string> lines = NearestChannelLines(mhz);
+    for (const std::string& line : lines) output_.Write(line);
+    if (lines.empty()) {
+      Complain("tarvilon: " + Shown().Argument(mhz) + " MHz: " + Shown().Catalogue(converter::texts::NoSuchChannel) +
+                   " (none within " + std::to_string(kNearestLimitMhz) + " MHz)\n",
+               kExitRefused);
+    }
+  }
+
+  int input_;
+  OutputFile output_;
+  std::FILE* errors_;
+  std::optional<ShownText> shown_;
+  converter::ConverterState state_;
+  int status_ = 0;
+};
+
+}  // namespace
+
+int RunCommandLine(const CommandLine& command, const Streams& streams) { return Answerer(streams).Run(command); }
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#include "shown_text.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "cp852.h"
+#include "terminal_profile.h"
+
+namespace app {
+
+namespace {
+
+// The length of a well-formed UTF-8 character at text[i] that a terminal
+// shows as a glyph (no C1 control, no surrogate, no overlong form), or 0.
+std::size_t PrintableUtf8Length(std::string_view text, std::size_t i) {
+  std::size_t end = i;
+  const std::optional<char32_t> code_point = console::cp852::DecodeUtf8(text, end);
+  if (!code_point) return 0;
+  const std::size_t length = end - i;
+  const char32_t shortest_from[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (length < 2 || *code_point < shortest_from[length]) return 0;
+  if (*code_point < 0xA0 || (*code_point >= 0xD800 && *code_point < 0xE000) || *code_point > 0x10FFFF) return 0;
+  return length;
+}
+
+void AppendEscaped(std::string& out, unsigned char byte) {
+  constexpr char kHex[] = "0123456789abcdef";
+  out += "\\x";
+  out += kHex[byte >> 4];
+  out += kHex[byte & 0xF];
+}
+
+}  // namespace
+
+std::string EscapedArgument(std::string_view raw, bool utf8) {
+  std::string shown;
+  for (std::size_t i = 0; i < raw.size();) {
+    const auto byte = static_cast<unsigned char>(raw[i]);
+    if (byte == '\\') {
+      shown += "\\\\";
+      ++i;
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      shown += static_cast<char>(byte);
+      ++i;
+    } else if (const std::size_t length = utf8 && byte >= 0x80 ? PrintableUtf8Length(raw, i) : 0; length > 0) {
+      shown += raw.substr(i, length);
+      i += length;
+    } else {
+      AppendEscaped(shown, byte);
+      ++i;
+    }
+  }
+  return shown;
+}
+
+ShownText ShownText::FromEnvironment() {
+  const auto lookup = [](const char* name) -> const char* { return std::getenv(name); };
+  return ShownText(console::CharacterSetFor(console::CodesetOfLocale(console::CharacterLocaleName(lookup))));
+}
+
+std::string ShownText::Catalogue(std::string_view cp852) const {
+  const std::size_t first = cp852.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::string_view bare = cp852.substr(first, cp852.find_last_not_of(' ') - first + 1);
+  std::string shown;
+  for (const char c : bare) characters_.AppendGlyph(shown, static_cast<std::uint8_t>(c));
+  return shown;
+}
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#include "channel_conversion.h"
+
+#include "number_parse.h"
+#include "number_text.h"
+#include "single_store.h"
+
+namespace converter {
+
+namespace {
+
+// What one plan stores the channel in, accepts and shows.
+struct PlanSteps {
+  float ConverterState::*field;
+  bool (*accepts)(float n);
+  console::Real (*convert)(ConverterState& state);
+  ChannelRange whole_channels;
+};
+
+bool AcceptsVhfChannel(float n) { return IsVhfChannel(n) && !IsInVhfGap(n); }
+
+console::Real ShownVhfFrequency(ConverterState& state) {
+  VhfFrequency(state);
+  return state.Frequency;
+}
+
+console::Real ShownUhfFrequency(ConverterState& state) {
+  UhfFrequency(state);
+  return state.Frequency;
+}
+
+const PlanSteps& StepsOf(Plan plan) {
+  static const PlanSteps kCable{&ConverterState::ChannelNumber, IsCableChannel, CableFrequency, kCableRange};
+  static const PlanSteps kVhf{&ConverterState::VhfChannelNumber, AcceptsVhfChannel, ShownVhfFrequency, kVhfRange};
+  static const PlanSteps kUhf{&ConverterState::ChannelNumber, IsUhfChannel, ShownUhfFrequency, kUhfRange};
+  switch (plan) {
+    case Plan::kCable: return kCable;
+    case Plan::kVhf: return kVhf;
+    case Plan::kUhf: break;
+  }
+  return kUhf;
+}
+
+}  // namespace
+
+std::optional<ConvertedChannel> ConvertChannel(Plan plan, std::string_view line, ConverterState& state) {
+  const PlanSteps& steps = StepsOf(plan);
+  // A channel too large for single precision is just another channel that no
+  // plan has: refused, not an end of the run.
+  const std::optional<float> stored = console::StoredSingle(console::ParseNumber(line));
+  if (!stored) return std::nullopt;
+  state.*steps.field = *stored;
+  if (!steps.accepts(*stored)) return std::nullopt;
+
+  ConvertedChannel converted;
+  converted.channel = *stored;
+  converted.frequency = steps.convert(state);
+  // Accepted channels and their frequencies are finite, so both texts exist.
+  converted.channel_text = console::NumberText(converted.channel).value();
+  converted.frequency_text = console::NumberText(converted.frequency).value();
+  return converted;
+}
+
+ChannelRange WholeChannels(Plan plan) { return StepsOf(plan).whole_channels; }
+
+}  // namespace converter

@@ -1,0 +1,36 @@
+#pragma once
+
+// One conversion of a typed channel, from the text of its line to the two
+// number texts of the result row. The conversion screens and the command line
+// both answer through it, so they cannot disagree.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console.h"
+#include "plans.h"
+#include "state.h"
+
+namespace converter {
+
+enum class Plan { kCable, kVhf, kUhf };
+
+struct ConvertedChannel {
+  float channel = 0;             // as stored in the plan's channel field
+  console::Real frequency = 0;   // as shown: the cable sum unstored, the antenna plans' Frequency
+  std::string channel_text;      // both number texts with their blanks, as the result row prints them
+  std::string frequency_text;
+};
+
+// Reads the line as a number, stores it in single precision in the plan's
+// channel field, tests it against the plan's range and converts it. Nothing
+// when the plan refuses it: outside the range, too large for single
+// precision, or a 1-12 channel between 1 and 2, which no band covers (it
+// would only show whatever frequency an earlier conversion left behind).
+std::optional<ConvertedChannel> ConvertChannel(Plan plan, std::string_view line, ConverterState& state);
+
+// The whole channels of the plan's range.
+ChannelRange WholeChannels(Plan plan);
+
+}  // namespace converter

@@ -1,0 +1,169 @@
+#include "command_line_run.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadBack(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
+  std::fclose(file);
+  return text;
+}
+
+// Runs the command-line face in this process, standard input from `input`.
+Outcome Answer(std::vector<std::string_view> arguments, std::string_view input = {}) {
+  setenv("LC_ALL", "C.UTF-8", 1);
+  std::FILE* in = std::tmpfile();
+  std::fwrite(input.data(), 1, input.size(), in);
+  std::fflush(in);
+  lseek(fileno(in), 0, SEEK_SET);
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  // The answerer closes its output: hand it a copy and read back the original.
+  std::FILE* out_copy = fdopen(dup(fileno(out)), "w");
+  Outcome outcome;
+  outcome.status = app::RunCommandLine(app::ReadCommandLine(arguments), {fileno(in), out_copy, err});
+  outcome.out = ReadBack(out);
+  outcome.err = ReadBack(err);
+  std::fclose(in);
+  return outcome;
+}
+
+struct RunCase {
+  const char* name;
+  std::vector<std::string_view> arguments;
+  std::string out;
+  std::string err;
+  int status;
+  std::string_view input = {};
+};
+
+class CommandLineRuns : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(CommandLineRuns, WriteTheirLinesAndStatus) {
+  const Outcome outcome = Answer(GetParam().arguments, GetParam().input);
+  EXPECT_EQ(outcome.out, GetParam().out);
+  EXPECT_EQ(outcome.err, GetParam().err);
+  EXPECT_EQ(outcome.status, GetParam().status);
+}
+
+const std::string kNoSuch = ": Nie ma takiego kana\xc5\x82u!\n";
+const std::string kTryHelp = " (try 'tarvilon --help')\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, CommandLineRuns,
+    ::testing::Values(
+        RunCase{"each_plan", {"S12", "C5", "c21"}, "S12\t238.25\nC5\t93.25\nC21\t471.25\n", "", 0},
+        RunCase{"fraction_and_radix", {"s1.1", "C&H0C"}, "S1.100000023841858\t105.9500002861023\nC12\t223.25\n", "", 0},
+        RunCase{"refusals_in_order_the_rest_still_run",
+                {"S0", "S12", "C1.5", "C15", "S1e40", "C69"},
+                "S12\t238.25\nC69\t855.25\n",
+                "tarvilon: S0" + kNoSuch + "tarvilon: C1.5" + kNoSuch + "tarvilon: C15" + kNoSuch + "tarvilon: S1e40" +
+                    kNoSuch,
+                1},
+        RunCase{"channel_of_no_number", {"Sabc"}, "", "tarvilon: Sabc" + kNoSuch, 1},
+        RunCase{"nearest", {"--frequency", "240"}, "S12\t238.25\n", "", 0},
+        RunCase{"tie", {"--frequency", "171.75"}, "S10\t168.25\nC6\t175.25\n", "", 0},
+        RunCase{"beyond_4_mhz",
+                {"--frequency", "300"},
+                "",
+                "tarvilon: 300 MHz: Nie ma takiego kana\xc5\x82u! (none within 4 MHz)\n",
+                1},
+        RunCase{"bad_channel_first_nothing_answered",
+                {"S12", "X5"},
+                "",
+                "tarvilon: 'X5' is no channel: S or C and a number" + kTryHelp,
+                2},
+        RunCase{"help_with_extra", {"--help", "extra"}, "", "tarvilon: unexpected argument 'extra'" + kTryHelp, 2},
+        RunCase{"list_with_channel", {"--list", "S1"}, "", "tarvilon: unexpected argument 'S1'" + kTryHelp, 2},
+        RunCase{"missing_value",
+                {"--frequency"},
+                "",
+                "tarvilon: '--frequency' needs a frequency in MHz" + kTryHelp,
+                2},
+        RunCase{"unknown_option_escaped",
+                {"--\x1b]0;owned\x07"},
+                "",
+                "tarvilon: unknown option '--\\x1b]0;owned\\x07'" + kTryHelp,
+                2},
+        RunCase{"refused_channel_escaped",
+                {"S5\x9b"},
+                "",
+                "tarvilon: 'S5\\x9b' is no channel: S or C and a number" + kTryHelp,
+                2},
+        RunCase{"standard_input",
+                {"-"},
+                "S12\t238.25\nC5\t93.25\n",
+                "tarvilon: C13" + kNoSuch,
+                1,
+                "S12\nC13\nC5\n"},
+        RunCase{"standard_input_last_line_without_its_end", {"-"}, "S1\t105.25\nS2\t112.25\n", "", 0, "S1\nS2"},
+        RunCase{"standard_input_empty", {"-"}, "", "", 0, ""},
+        RunCase{"standard_input_line_of_no_channel",
+                {"-"},
+                "S1\t105.25\nS2\t112.25\n",
+                "tarvilon: 'S3\\x0d' is no channel: S or C and a number" + kTryHelp + "tarvilon: ''" +
+                    " is no channel: S or C and a number" + kTryHelp,
+                2,
+                "S1\nS3\r\n\nS2\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CommandLineRuns, ALineTooLongToHoldIsCutInItsMessage) {
+  const std::string line = "S" + std::string(200000, '1');
+  const Outcome outcome = Answer({"-"}, line + "\nS5\n");
+  EXPECT_EQ(outcome.out, "S5\t133.25\n");
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1);
+  EXPECT_LT(outcome.err.size(), 1200u);
+  EXPECT_NE(outcome.err.find("111..."), std::string::npos);
+}
+
+TEST(CommandLineRuns, ManyLinesComeOutInOrder) {
+  std::string input;
+  std::string expected;
+  for (int i = 0; i < 20000; ++i) {
+    input += i % 2 == 0 ? "S12\n" : "c69\n";
+    expected += i % 2 == 0 ? "S12\t238.25\n" : "C69\t855.25\n";
+  }
+  EXPECT_EQ(Answer({"-"}, input).out, expected);
+}
+
+struct FullCase {
+  const char* name;
+  std::vector<std::string_view> arguments;
+};
+
+class FullDisk : public ::testing::TestWithParam<FullCase> {};
+
+TEST_P(FullDisk, IsAFailureWithAMessage) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  std::FILE* err = std::tmpfile();
+  const int status = app::RunCommandLine(app::ReadCommandLine(GetParam().arguments), {-1, full, err});
+  EXPECT_EQ(status, app::kExitInputOutput);
+  EXPECT_EQ(ReadBack(err), "tarvilon: standard output: No space left on device\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FullDisk,
+                         ::testing::Values(FullCase{"help", {"--help"}}, FullCase{"version", {"-V"}},
+                                           FullCase{"channel", {"S12"}}, FullCase{"list", {"--list"}},
+                                           FullCase{"frequency", {"--frequency", "471"}}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
