@@ -3,7 +3,8 @@
 
 SHELL := /bin/bash
 BUILD_PACKAGES := cmake ninja-build g++ clang libgtest-dev pkg-config
-TEST_PACKAGES := libvterm-dev
+# mandoc and groff-base check the manual page.
+TEST_PACKAGES := libvterm-dev mandoc groff-base
 # libclang-rt-14-dev holds the libFuzzer runtime clang++ links the fuzz targets with.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 

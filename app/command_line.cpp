@@ -92,16 +92,17 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
 }
 
 std::string UsageMessage(UsageProblem problem, std::string_view shown_argument) {
-  const std::string quoted = "'" + std::string(shown_argument) + "'";
+  std::string quoted(1, '\'');
+  quoted.append(shown_argument).push_back('\'');
   std::string message = "tarvilon: ";
   switch (problem) {
-    case UsageProblem::kUnexpectedArgument: message += "unexpected argument " + quoted; break;
-    case UsageProblem::kUnknownOption: message += "unknown option " + quoted; break;
-    case UsageProblem::kNotAChannel: message += quoted + " is no channel: S or C and a number"; break;
-    case UsageProblem::kMissingFrequency: message += quoted + " needs a frequency in MHz"; break;
-    case UsageProblem::kNotAFrequency: message += quoted + " is no frequency"; break;
+    case UsageProblem::kUnexpectedArgument: message.append("unexpected argument ").append(quoted); break;
+    case UsageProblem::kUnknownOption: message.append("unknown option ").append(quoted); break;
+    case UsageProblem::kNotAChannel: message.append(quoted).append(" is no channel: S or C and a number"); break;
+    case UsageProblem::kMissingFrequency: message.append(quoted).append(" needs a frequency in MHz"); break;
+    case UsageProblem::kNotAFrequency: message.append(quoted).append(" is no frequency"); break;
   }
-  return message + " (try 'tarvilon --help')\n";
+  return message.append(" (try 'tarvilon --help')\n");
 }
 
 std::string_view HelpText() { return kHelp; }

@@ -1,12 +1,13 @@
 // The benchmark of the release program: start-up, bytes per screen, echo of
 // a typed digit, the refusal pause, CPU while waiting and peak memory, each
-// beside a minimal reference program where it has one. A measurement, not a
-// test: it exits 0 whether the goals are met or not.
+// beside a minimal reference program where it has one; then the command
+// line's lines per second beside awk and its start-up beside /bin/true. A
+// measurement, not a test: it exits 0 whether the goals are met or not.
 //
 //   tarvilon_bench [--runs N] [--launches L] [--program PATH]
 //     N walks through the screens of each program (15 when not given; the
 //     figures want at least 15), L bare starts of each for the start-up
-//     figure (101), PATH instead of the program built beside the benchmark.
+//     figures (101), PATH instead of the program built beside the benchmark.
 
 #include <chrono>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "command_line_bench.h"
 #include "cpu_placement.h"
 #include "figures.h"
 #include "machine.h"
@@ -60,6 +62,9 @@ Options ReadOptions(int argc, char** argv) {
   return options;
 }
 
+// Passes over the million channels by the program and by awk.
+constexpr int kCommandLineRounds = 5;
+
 bench::Measurements Measure(const Options& options, const bench::Placement& placement) {
   const bench::WalkSettings warm_up{std::chrono::milliseconds(0), placement.program_cpu};
   const bench::WalkSettings settings{kIdle, placement.program_cpu};
@@ -91,8 +96,11 @@ int main(int argc, char** argv) {
   const Options options = ReadOptions(argc, argv);
   const bench::Placement placement = bench::PinHarness();
   bench::Measurements measured;
+  bench::CommandLineMeasurements command_line;
   try {
     measured = Measure(options, placement);
+    std::cerr << "command line\n";
+    command_line = bench::MeasureCommandLine(options.program, kCommandLineRounds, options.launches);
   } catch (const std::exception& e) {
     std::cerr << "\ncannot measure: " << e.what() << "\n";
     return 1;
@@ -104,6 +112,8 @@ int main(int argc, char** argv) {
             << "reference: " << REFERENCE_PROGRAM << "\n"
             << "machine:   " << bench::DescribeMachine() << "\n"
             << "CPUs:      " << bench::Describe(placement) << "\n\n";
-  bench::PrintTable(std::cout, bench::BuildFigures(measured));
+  std::vector<bench::Figure> figures = bench::BuildFigures(measured);
+  for (bench::Figure& figure : bench::CommandLineFigures(command_line)) figures.push_back(std::move(figure));
+  bench::PrintTable(std::cout, figures);
   return 0;
 }

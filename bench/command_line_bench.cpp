@@ -1,0 +1,127 @@
+#include "command_line_bench.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+
+#include "summary.h"
+
+extern char** environ;
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kLines = 1'000'000;
+
+// awk's share of the work: the cable plan's sum for every line, printed as
+// the program prints its answer.
+constexpr const char* kAwkPlan =
+    "{ n = substr($0, 2) + 0; o = 7 * n; if (n > 10) o = o + 56; print substr($0, 1, 1) n \"\\t\" o + 98.25 }";
+
+// Whole channels of every plan and fractions among them, over and over.
+std::string WriteChannels(std::size_t lines) {
+  char path[] = "/tmp/tarvilon-bench-channels-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) throw std::runtime_error("cannot make the file of channels");
+  std::FILE* file = fdopen(fd, "w");
+  static const char* const kFractions[] = {"S1.1", "s10.5", "C5.5", "c68.9", "S10.4", "C2.5"};
+  for (std::size_t i = 0; i < lines; ++i) {
+    const std::size_t k = i % 87;
+    if (k < 20) {
+      std::fprintf(file, "S%zu\n", k + 1);
+    } else if (k < 32) {
+      std::fprintf(file, "C%zu\n", k - 19);
+    } else if (k < 81) {
+      std::fprintf(file, "c%zu\n", k - 11);
+    } else {
+      std::fprintf(file, "%s\n", kFractions[k - 81]);
+    }
+  }
+  if (std::fclose(file) != 0) throw std::runtime_error("cannot write the file of channels");
+  return path;
+}
+
+// Seconds from the spawn to the end of the process; negative when it failed.
+double TimedRun(const std::vector<std::string>& command, const std::string& input) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  const Clock::time_point start = Clock::now();
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+}
+
+bool HasAwk() { return TimedRun({"awk", "BEGIN { exit 0 }"}, "/dev/null") >= 0; }
+
+}  // namespace
+
+CommandLineMeasurements MeasureCommandLine(const std::string& program, int rounds, int launches) {
+  CommandLineMeasurements measured;
+  measured.lines = kLines;
+  const std::string channels = WriteChannels(kLines);
+  const bool awk = HasAwk();
+  const auto per_second = [](double seconds) { return static_cast<double>(kLines) / seconds; };
+  for (int round = 0; round < rounds; ++round) {
+    const double own = TimedRun({program, "-"}, channels);
+    if (own < 0) {
+      unlink(channels.c_str());
+      throw std::runtime_error("\"tarvilon -\" failed on the file of channels");
+    }
+    measured.program_lines_per_second.push_back(per_second(own));
+    if (awk) measured.awk_lines_per_second.push_back(per_second(TimedRun({"awk", kAwkPlan}, channels)));
+  }
+  unlink(channels.c_str());
+  for (int launch = 0; launch < launches; ++launch) {
+    measured.true_startup_ms.push_back(1000 * TimedRun({"/bin/true"}, "/dev/null"));
+    measured.program_startup_ms.push_back(1000 * TimedRun({program, "S12"}, "/dev/null"));
+  }
+  return measured;
+}
+
+std::vector<Figure> CommandLineFigures(const CommandLineMeasurements& measured) {
+  std::vector<Figure> figures;
+  Figure lines;
+  lines.name = "command line: lines per second of \"tarvilon -\"";
+  lines.program = measured.program_lines_per_second;
+  lines.reference = measured.awk_lines_per_second;
+  lines.goal = "faster than awk (reference)";
+  lines.note = std::to_string(measured.lines) + " channels of every plan from a file to /dev/null, " +
+               std::to_string(lines.program.size()) + " passes; awk prints the cable plan's sum of every line";
+  if (!lines.reference.empty()) {
+    lines.met = Summarize(lines.program).median > Summarize(lines.reference).median;
+  } else {
+    lines.note += "; no awk here";
+  }
+  figures.push_back(lines);
+
+  Figure startup;
+  startup.name = "command line: start-up of \"tarvilon S12\", spawn to exit (ms)";
+  startup.program = measured.program_startup_ms;
+  startup.reference = measured.true_startup_ms;
+  startup.decimals = 3;
+  startup.goal = "≤ 1.3 × /bin/true (reference)";
+  startup.met = Summarize(startup.program).median <= 1.3 * Summarize(startup.reference).median;
+  startup.note = std::to_string(startup.program.size()) + " launches of each, alternating";
+  figures.push_back(startup);
+  return figures;
+}
+
+}  // namespace bench

@@ -1,0 +1,28 @@
+#pragma once
+
+// The command-line forms' figures: lines per second of "tarvilon -" beside
+// awk over the same million channels, and the start-up of "tarvilon S12"
+// (exec to exit) beside /bin/true.
+
+#include <string>
+#include <vector>
+
+#include "report.h"
+
+namespace bench {
+
+struct CommandLineMeasurements {
+  std::vector<double> program_lines_per_second;
+  std::vector<double> awk_lines_per_second;  // empty: no awk here
+  std::vector<double> program_startup_ms;
+  std::vector<double> true_startup_ms;
+  std::size_t lines = 0;
+};
+
+// `rounds` passes over the input by each of the two readers and `launches`
+// starts of each program, alternated so a drift of the machine touches both.
+CommandLineMeasurements MeasureCommandLine(const std::string& program, int rounds, int launches);
+
+std::vector<Figure> CommandLineFigures(const CommandLineMeasurements& measured);
+
+}  // namespace bench

@@ -1,0 +1,130 @@
+// The command-line forms as scripts, pipes and cron meet them: no terminal,
+// standard streams that are pipes or files, readers that go away.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "piped_program.h"
+
+namespace e2e {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+PipedProgram::Options With(std::vector<std::string> arguments, std::string locale = "LANG=C.UTF-8",
+                           std::string output_file = {}) {
+  PipedProgram::Options options;
+  options.arguments = std::move(arguments);
+  options.environment = {std::move(locale)};
+  options.output_file = std::move(output_file);
+  return options;
+}
+
+const std::string kNoSuch = ": Nie ma takiego kana\xc5\x82u!\n";
+
+struct ProgramCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string out;
+  std::string err;
+  int status;
+};
+
+class CommandLineProgram : public ::testing::TestWithParam<ProgramCase> {};
+
+TEST_P(CommandLineProgram, AnswersWithoutATerminal) {
+  PipedProgram program(TARVILON_PROGRAM, With(GetParam().arguments));
+  EXPECT_EQ(program.Finish(), GetParam().status);
+  EXPECT_EQ(program.Output(), GetParam().out);
+  EXPECT_EQ(program.Errors(), GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, CommandLineProgram,
+    ::testing::Values(
+        ProgramCase{"channels", {"S12", "c5", "C21"}, "S12\t238.25\nC5\t93.25\nC21\t471.25\n", "", 0},
+        ProgramCase{"refused_and_answered", {"C1.5", "S1.1"}, "S1.100000023841858\t105.9500002861023\n",
+                    "tarvilon: C1.5" + kNoSuch, 1},
+        ProgramCase{"too_large_for_single", {"S1e40"}, "", "tarvilon: S1e40" + kNoSuch, 1},
+        ProgramCase{"nearest", {"--frequency", "&H1DB"}, "C21\t471.25\n", "", 0},
+        ProgramCase{"bad_argument", {"--help", "extra"}, "",
+                    "tarvilon: unexpected argument 'extra' (try 'tarvilon --help')\n", 2},
+        ProgramCase{"escaped_argument", {"S\x1b[2J"}, "",
+                    "tarvilon: 'S\\x1b[2J' is no channel: S or C and a number (try 'tarvilon --help')\n", 2},
+        ProgramCase{"short_help", {"-h", "--", "S1"}, "", "tarvilon: unexpected argument 'S1' (try 'tarvilon --help')\n",
+                    2}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CommandLine, ListHasEveryWholeChannel) {
+  PipedProgram program(TARVILON_PROGRAM, With({"--list"}));
+  EXPECT_EQ(program.Finish(), 0);
+  const std::string& out = program.Output();
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 81);
+  EXPECT_TRUE(out.starts_with("S1\t105.25\n"));
+  EXPECT_NE(out.find("\nS20\t294.25\nC1\t49.75\n"), std::string::npos);
+  EXPECT_NE(out.find("\nC12\t223.25\nC21\t471.25\n"), std::string::npos);
+  EXPECT_TRUE(out.ends_with("\nC69\t855.25\n"));
+}
+
+TEST(CommandLine, MessagesComeInTheLocalesCharacterSet) {
+  PipedProgram program(TARVILON_PROGRAM, With({"S0"}, "LANG=pl_PL.ISO-8859-2"));
+  EXPECT_EQ(program.Finish(), 1);
+  EXPECT_EQ(program.Errors(), "tarvilon: S0: Nie ma takiego kana\xb3u!\n");
+}
+
+TEST(CommandLine, ASlowWriterGetsEachAnswerAtOnce) {
+  PipedProgram program(TARVILON_PROGRAM, With({"-"}));
+  // The writer waits for each answer before it writes the next line, so
+  // without an answer per line this would stall until the time limit.
+  for (const auto& [line, answer] : {std::pair{"S12\n", "S12\t238.25\n"}, std::pair{"c5\n", "C5\t93.25\n"},
+                                     std::pair{"C69\n", "C69\t855.25\n"}}) {
+    program.Write(line);
+    EXPECT_EQ(program.ReadOutput(std::string(answer).size(), seconds(10)), answer);
+  }
+  // A line in two parts is answered once it is whole.
+  program.Write("S");
+  EXPECT_EQ(program.ReadOutput(1, milliseconds(100)), "");
+  program.Write("1\n");
+  EXPECT_EQ(program.ReadOutput(10, seconds(10)), "S1\t105.25\n");
+  EXPECT_EQ(program.Finish(), 0);
+  EXPECT_EQ(program.Errors(), "");
+}
+
+TEST(CommandLine, AClosedPipeEndsWithAMessageNotASignal) {
+  PipedProgram program(TARVILON_PROGRAM, With({"-"}));
+  program.Write("S12\n");
+  ASSERT_EQ(program.ReadOutput(11, seconds(10)), "S12\t238.25\n");
+  program.CloseOutput();
+  // Standard input stays open: the failed write alone must end the run.
+  program.Write("S13\n");
+  const int status = program.Finish(seconds(20));
+  EXPECT_EQ(status, 4);
+  EXPECT_EQ(program.Errors(), "tarvilon: standard output: Broken pipe\n");
+}
+
+TEST(CommandLine, AReaderGoneBeforeTheListIsAFailure) {
+  PipedProgram program(TARVILON_PROGRAM, With({"--list"}));
+  program.CloseOutput();
+  EXPECT_EQ(program.Finish(), 4);
+  EXPECT_EQ(program.Errors(), "tarvilon: standard output: Broken pipe\n");
+}
+
+class FullDevice : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(FullDevice, IsNoSuccess) {
+  PipedProgram program(TARVILON_PROGRAM, With(GetParam(), "LANG=C.UTF-8", "/dev/full"));
+  EXPECT_EQ(program.Finish(), 4);
+  EXPECT_EQ(program.Errors(), "tarvilon: standard output: No space left on device\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FullDevice,
+                         ::testing::Values(std::vector<std::string>{"--help"}, std::vector<std::string>{"--version"},
+                                           std::vector<std::string>{"-h"}, std::vector<std::string>{"S12"}));
+
+}  // namespace
+}  // namespace e2e
