@@ -26,8 +26,8 @@ enum class UsageProblem { kUnexpectedArgument, kUnknownOption, kNotAChannel, kMi
 
 struct CommandLine {
   Form form = Form::kInteractive;
-  std::vector<std::string_view> channels;  // kChannels, in order
-  std::string_view frequency;              // kFrequency
+  std::vector<std::string_view> channels;                    // kChannels, in order
+  std::string_view frequency;                                // kFrequency
   UsageProblem problem = UsageProblem::kUnexpectedArgument;  // kUsageError
   std::string_view offending;                                // kUsageError: the argument at fault
 };

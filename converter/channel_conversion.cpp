@@ -28,17 +28,14 @@ console::Real ShownUhfFrequency(ConverterState& state) {
   return state.Frequency;
 }
 
-const PlanSteps& StepsOf(Plan plan) {
-  static const PlanSteps kCable{&ConverterState::ChannelNumber, IsCableChannel, CableFrequency, kCableRange};
-  static const PlanSteps kVhf{&ConverterState::VhfChannelNumber, AcceptsVhfChannel, ShownVhfFrequency, kVhfRange};
-  static const PlanSteps kUhf{&ConverterState::ChannelNumber, IsUhfChannel, ShownUhfFrequency, kUhfRange};
-  switch (plan) {
-    case Plan::kCable: return kCable;
-    case Plan::kVhf: return kVhf;
-    case Plan::kUhf: break;
-  }
-  return kUhf;
-}
+// In the order of Plan.
+const PlanSteps kPlanSteps[] = {
+    {&ConverterState::ChannelNumber, IsCableChannel, CableFrequency, kCableRange},
+    {&ConverterState::VhfChannelNumber, AcceptsVhfChannel, ShownVhfFrequency, kVhfRange},
+    {&ConverterState::ChannelNumber, IsUhfChannel, ShownUhfFrequency, kUhfRange},
+};
+
+const PlanSteps& StepsOf(Plan plan) { return kPlanSteps[static_cast<int>(plan)]; }
 
 }  // namespace
 

@@ -17,9 +17,9 @@ namespace converter {
 enum class Plan { kCable, kVhf, kUhf };
 
 struct ConvertedChannel {
-  float channel = 0;             // as stored in the plan's channel field
-  console::Real frequency = 0;   // as shown: the cable sum unstored, the antenna plans' Frequency
-  std::string channel_text;      // both number texts with their blanks, as the result row prints them
+  float channel = 0;            // as stored in the plan's channel field
+  console::Real frequency = 0;  // as shown: the cable sum unstored, the antenna plans' Frequency
+  std::string channel_text;     // both number texts with their blanks, as the result row prints them
   std::string frequency_text;
 };
 

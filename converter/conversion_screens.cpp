@@ -74,7 +74,9 @@ Screen RunConversionScreen(console::Console& console, ConverterState& state, con
 
 }  // namespace
 
-Screen CableScreen(console::Console& console, ConverterState& state) { return RunConversionScreen(console, state, kCable); }
+Screen CableScreen(console::Console& console, ConverterState& state) {
+  return RunConversionScreen(console, state, kCable);
+}
 Screen VhfScreen(console::Console& console, ConverterState& state) { return RunConversionScreen(console, state, kVhf); }
 Screen UhfScreen(console::Console& console, ConverterState& state) { return RunConversionScreen(console, state, kUhf); }
 

@@ -48,16 +48,25 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, CommandLineProgram,
     ::testing::Values(
         ProgramCase{"channels", {"S12", "c5", "C21"}, "S12\t238.25\nC5\t93.25\nC21\t471.25\n", "", 0},
-        ProgramCase{"refused_and_answered", {"C1.5", "S1.1"}, "S1.100000023841858\t105.9500002861023\n",
-                    "tarvilon: C1.5" + kNoSuch, 1},
+        ProgramCase{"refused_and_answered",
+                    {"C1.5", "S1.1"},
+                    "S1.100000023841858\t105.9500002861023\n",
+                    "tarvilon: C1.5" + kNoSuch,
+                    1},
         ProgramCase{"too_large_for_single", {"S1e40"}, "", "tarvilon: S1e40" + kNoSuch, 1},
         ProgramCase{"nearest", {"--frequency", "&H1DB"}, "C21\t471.25\n", "", 0},
-        ProgramCase{"bad_argument", {"--help", "extra"}, "",
-                    "tarvilon: unexpected argument 'extra' (try 'tarvilon --help')\n", 2},
-        ProgramCase{"escaped_argument", {"S\x1b[2J"}, "",
-                    "tarvilon: 'S\\x1b[2J' is no channel: S or C and a number (try 'tarvilon --help')\n", 2},
-        ProgramCase{"short_help", {"-h", "--", "S1"}, "", "tarvilon: unexpected argument 'S1' (try 'tarvilon --help')\n",
-                    2}),
+        ProgramCase{"bad_argument",
+                    {"--help", "extra"},
+                    "",
+                    "tarvilon: unexpected argument 'extra' (try 'tarvilon --help')\n",
+                    2},
+        ProgramCase{"escaped_argument",
+                    {"S\x1b[2J"},
+                    "",
+                    "tarvilon: 'S\\x1b[2J' is no channel: S or C and a number (try 'tarvilon --help')\n",
+                    2},
+        ProgramCase{
+            "short_help", {"-h", "--", "S1"}, "", "tarvilon: unexpected argument 'S1' (try 'tarvilon --help')\n", 2}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CommandLine, ListHasEveryWholeChannel) {
@@ -81,8 +90,8 @@ TEST(CommandLine, ASlowWriterGetsEachAnswerAtOnce) {
   PipedProgram program(TARVILON_PROGRAM, With({"-"}));
   // The writer waits for each answer before it writes the next line, so
   // without an answer per line this would stall until the time limit.
-  for (const auto& [line, answer] : {std::pair{"S12\n", "S12\t238.25\n"}, std::pair{"c5\n", "C5\t93.25\n"},
-                                     std::pair{"C69\n", "C69\t855.25\n"}}) {
+  for (const auto& [line, answer] :
+       {std::pair{"S12\n", "S12\t238.25\n"}, std::pair{"c5\n", "C5\t93.25\n"}, std::pair{"C69\n", "C69\t855.25\n"}}) {
     program.Write(line);
     EXPECT_EQ(program.ReadOutput(std::string(answer).size(), seconds(10)), answer);
   }

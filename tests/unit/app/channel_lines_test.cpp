@@ -31,16 +31,16 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"cable_fraction_unrounded_sum", "S1.1", "S1.100000023841858\t105.9500002861023\n"},
         LineCase{"cable_single_rounding", "S10.4", "S10.39999961853027\t227.0500030517578\n"},
         LineCase{"cable_half", "S10.5", "S10.5\t227.75\n"},
-        LineCase{"cable_comma_ends_the_number", "S10,5", "S10\t168.25\n"},
-        LineCase{"vhf_whole", "C5", "C5\t93.25\n"}, LineCase{"vhf_first", "c1", "C1\t49.75\n"},
-        LineCase{"vhf_second", "C2", "C2\t59.25\n"}, LineCase{"vhf_upper_band_wins", "C5.5", "C5.5\t171.25\n"},
+        LineCase{"cable_comma_ends_the_number", "S10,5", "S10\t168.25\n"}, LineCase{"vhf_whole", "C5", "C5\t93.25\n"},
+        LineCase{"vhf_first", "c1", "C1\t49.75\n"}, LineCase{"vhf_second", "C2", "C2\t59.25\n"},
+        LineCase{"vhf_upper_band_wins", "C5.5", "C5.5\t171.25\n"},
         LineCase{"vhf_fraction", "C5.9", "C5.900000095367432\t174.4499969482422\n"},
         LineCase{"vhf_last", "C12", "C12\t223.25\n"}, LineCase{"uhf_first", "C21", "C21\t471.25\n"},
         LineCase{"uhf_fraction", "c68.9", "C68.90000152587891\t854.4500122070312\n"},
-        LineCase{"uhf_last", "C69", "C69\t855.25\n"},
-        LineCase{"hexadecimal", "S&H0C", "S12\t238.25\n"}, LineCase{"octal", "C&25", "C21\t471.25\n"},
-        LineCase{"binary", "c&b101", "C5\t93.25\n"}, LineCase{"exponent", "S1.2e1", "S12\t238.25\n"},
-        LineCase{"d_exponent", "C2.1D1", "C21\t471.25\n"}, LineCase{"blanks_around", "S  12  ", "S12\t238.25\n"},
+        LineCase{"uhf_last", "C69", "C69\t855.25\n"}, LineCase{"hexadecimal", "S&H0C", "S12\t238.25\n"},
+        LineCase{"octal", "C&25", "C21\t471.25\n"}, LineCase{"binary", "c&b101", "C5\t93.25\n"},
+        LineCase{"exponent", "S1.2e1", "S12\t238.25\n"}, LineCase{"d_exponent", "C2.1D1", "C21\t471.25\n"},
+        LineCase{"blanks_around", "S  12  ", "S12\t238.25\n"},
         LineCase{"text_after_the_number", "S12abc", "S12\t238.25\n"},
         LineCase{"longest_line", "S" + std::string(254, ' ') + "7", "S7\t147.25\n"},
         LineCase{"cable_0", "S0", std::nullopt}, LineCase{"cable_21", "S21", std::nullopt},
@@ -52,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"antenna_between_the_plans", "C15", std::nullopt},
         LineCase{"antenna_just_above_12", "C12.5", std::nullopt},
         LineCase{"antenna_just_below_21", "C20.99", std::nullopt}, LineCase{"antenna_70", "C70", std::nullopt},
-        LineCase{"too_large_for_single", "S1e40", std::nullopt},
-        LineCase{"too_large_negative", "C-1e40", std::nullopt},
+        LineCase{"too_large_for_single", "S1e40", std::nullopt}, LineCase{"too_large_negative", "C-1e40", std::nullopt},
         LineCase{"just_too_large", "C3.4028236E38", std::nullopt},
         LineCase{"largest_single", "S3.4028235E38", std::nullopt},
         LineCase{"too_large_for_the_parser", "S1e307", std::nullopt},
@@ -130,9 +129,9 @@ struct AdmittedCase {
 };
 
 TEST(ChannelLines, ALineIsWhatTheLineEditorCouldHold) {
-  for (const AdmittedCase& c : {AdmittedCase{"", true}, AdmittedCase{std::string(255, '~'), true},
-                                AdmittedCase{std::string(256, '1'), false}, AdmittedCase{"1\t", false},
-                                AdmittedCase{"1\x7f", false}, AdmittedCase{"\xc5\x82", false}}) {
+  for (const AdmittedCase& c :
+       {AdmittedCase{"", true}, AdmittedCase{std::string(255, '~'), true}, AdmittedCase{std::string(256, '1'), false},
+        AdmittedCase{"1\t", false}, AdmittedCase{"1\x7f", false}, AdmittedCase{"\xc5\x82", false}}) {
     EXPECT_EQ(app::IsAdmittedLine(c.text), c.admitted) << c.text;
   }
 }

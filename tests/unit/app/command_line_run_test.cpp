@@ -1,9 +1,8 @@
 #include "command_line_run.h"
 
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -92,11 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                 2},
         RunCase{"help_with_extra", {"--help", "extra"}, "", "tarvilon: unexpected argument 'extra'" + kTryHelp, 2},
         RunCase{"list_with_channel", {"--list", "S1"}, "", "tarvilon: unexpected argument 'S1'" + kTryHelp, 2},
-        RunCase{"missing_value",
-                {"--frequency"},
-                "",
-                "tarvilon: '--frequency' needs a frequency in MHz" + kTryHelp,
-                2},
+        RunCase{"missing_value", {"--frequency"}, "", "tarvilon: '--frequency' needs a frequency in MHz" + kTryHelp, 2},
         RunCase{"unknown_option_escaped",
                 {"--\x1b]0;owned\x07"},
                 "",
@@ -107,12 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "tarvilon: 'S5\\x9b' is no channel: S or C and a number" + kTryHelp,
                 2},
-        RunCase{"standard_input",
-                {"-"},
-                "S12\t238.25\nC5\t93.25\n",
-                "tarvilon: C13" + kNoSuch,
-                1,
-                "S12\nC13\nC5\n"},
+        RunCase{"standard_input", {"-"}, "S12\t238.25\nC5\t93.25\n", "tarvilon: C13" + kNoSuch, 1, "S12\nC13\nC5\n"},
         RunCase{"standard_input_last_line_without_its_end", {"-"}, "S1\t105.25\nS2\t112.25\n", "", 0, "S1\nS2"},
         RunCase{"standard_input_empty", {"-"}, "", "", 0, ""},
         RunCase{"standard_input_line_of_no_channel",

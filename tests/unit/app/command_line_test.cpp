@@ -94,9 +94,9 @@ TEST(CommandLine, ChannelsOf255CharactersAreTheLongestTheLineEditorHolds) {
 }
 
 TEST(CommandLine, UsageMessagesAreOneLineNamingTheArgument) {
-  for (const auto problem : {UsageProblem::kUnexpectedArgument, UsageProblem::kUnknownOption,
-                             UsageProblem::kNotAChannel, UsageProblem::kMissingFrequency,
-                             UsageProblem::kNotAFrequency}) {
+  for (const auto problem :
+       {UsageProblem::kUnexpectedArgument, UsageProblem::kUnknownOption, UsageProblem::kNotAChannel,
+        UsageProblem::kMissingFrequency, UsageProblem::kNotAFrequency}) {
     const std::string message = app::UsageMessage(problem, "extra");
     EXPECT_TRUE(message.starts_with("tarvilon: ")) << message;
     EXPECT_NE(message.find("'extra'"), std::string::npos) << message;

@@ -54,11 +54,34 @@ std::optional<std::string> RowOfLine(const std::optional<std::string>& line, std
 }
 
 std::vector<std::string> Channels() {
-  std::vector<std::string> channels = {
-      "1.1",  "1.5",          "1.0000001",   "5.5",      "5.9",  "10.4",        "10.000001",
-      "10.0000001", "20.000001", "0.9999999", "68.9", "20.99", "69.01", "&H0C", "&25", "&B101", "&HFFFF",
-      "1e40", "-1e40",        "3.4028236E38", "3.4028235E38", "1e-40", "",     "abc",
-      "10,5", "1.2e1",        std::string(16, ' ') + "1.1", std::string(250, ' ') + "19.5"};
+  std::vector<std::string> channels = {"1.1",
+                                       "1.5",
+                                       "1.0000001",
+                                       "5.5",
+                                       "5.9",
+                                       "10.4",
+                                       "10.000001",
+                                       "10.0000001",
+                                       "20.000001",
+                                       "0.9999999",
+                                       "68.9",
+                                       "20.99",
+                                       "69.01",
+                                       "&H0C",
+                                       "&25",
+                                       "&B101",
+                                       "&HFFFF",
+                                       "1e40",
+                                       "-1e40",
+                                       "3.4028236E38",
+                                       "3.4028235E38",
+                                       "1e-40",
+                                       "",
+                                       "abc",
+                                       "10,5",
+                                       "1.2e1",
+                                       std::string(16, ' ') + "1.1",
+                                       std::string(250, ' ') + "19.5"};
   for (int quarter = -4; quarter <= 4 * 71; ++quarter) channels.push_back(std::to_string(quarter / 4.0));
   return channels;
 }
@@ -79,8 +102,7 @@ TEST(SameAnswers, AntennaScreensAndCommandLine) {
     if (!shown) shown = ScreenAnswer(converter::UhfScreen, typed, texts::AntennaResultLead);
     converter::ConverterState state;
     converter::SetBaseFrequencies(state);
-    EXPECT_EQ(shown, RowOfLine(app::ChannelLine("c" + typed, state), texts::AntennaResultLead))
-        << '"' << typed << '"';
+    EXPECT_EQ(shown, RowOfLine(app::ChannelLine("c" + typed, state), texts::AntennaResultLead)) << '"' << typed << '"';
   }
 }
 
