@@ -29,7 +29,7 @@ std::string ReadBack(std::FILE* file) {
 Outcome Answer(std::vector<std::string_view> arguments, std::string_view input = {}) {
   setenv("LC_ALL", "C.UTF-8", 1);
   std::FILE* in = std::tmpfile();
-  std::fwrite(input.data(), 1, input.size(), in);
+  if (!input.empty()) std::fwrite(input.data(), 1, input.size(), in);
   std::fflush(in);
   lseek(fileno(in), 0, SEEK_SET);
   std::FILE* out = std::tmpfile();
