@@ -6,8 +6,10 @@ BUILD_PACKAGES := cmake ninja-build g++ clang libgtest-dev pkg-config
 TEST_PACKAGES := libvterm-dev
 # libclang-rt-14-dev holds the libFuzzer runtime clang++ links the fuzz targets with.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+# dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies for CPack.
+PACKAGE_PACKAGES := dpkg-dev file lintian
 
-.PHONY: run build test test-clang test-asan fuzz bench deps-build deps-test deps-fuzz clean
+.PHONY: run build test test-clang test-asan fuzz bench package deps-build deps-test deps-fuzz deps-package clean
 
 run: build
 	./build/release/app/tarvilon
@@ -44,6 +46,12 @@ bench: deps-test
 	cmake --build --preset bench --target tarvilon_bench
 	./build/bench/bench/tarvilon_bench
 
+# The Debian package of the release program, in build/release/packages/,
+# then its checks: contents, --version of the unpacked program, lintian.
+package: build deps-package
+	cd build/release && cpack
+	ctest --preset package
+
 deps-build:
 	@./tools/ensure-packages $(BUILD_PACKAGES)
 
@@ -52,6 +60,9 @@ deps-test: deps-build
 
 deps-fuzz: deps-build
 	@./tools/ensure-packages $(FUZZ_PACKAGES)
+
+deps-package: deps-build
+	@./tools/ensure-packages $(PACKAGE_PACKAGES)
 
 clean:
 	rm -rf build

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "version.h"
+
 namespace app {
 
 namespace {
@@ -16,7 +18,7 @@ constexpr std::string_view kUsage =
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n";
 
-constexpr std::string_view kVersion = "tarvilon 1.0\n";
+std::string VersionLine() { return "tarvilon " + std::string(kProgramVersion) + "\n"; }
 
 }  // namespace
 
@@ -24,7 +26,7 @@ std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const std::string_v
   if (arguments.empty()) return std::nullopt;
   const std::string_view first = arguments.front();
   if (arguments.size() == 1 && first == "--help") return CommandLineAnswer{0, std::string(kUsage), {}};
-  if (arguments.size() == 1 && first == "--version") return CommandLineAnswer{0, std::string(kVersion), {}};
+  if (arguments.size() == 1 && first == "--version") return CommandLineAnswer{0, VersionLine(), {}};
   std::string refusal = "tarvilon: unexpected argument '";
   refusal += first;
   refusal += "' (try 'tarvilon --help')\n";

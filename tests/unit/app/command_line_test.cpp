@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "version.h"
 
 namespace {
 
@@ -32,7 +35,7 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
   EXPECT_EQ(help.err, "");
   const Answer version = Ask({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "tarvilon 1.0\n");
+  EXPECT_EQ(version.out, "tarvilon " + std::string(app::kProgramVersion) + "\n");
 }
 
 TEST(CommandLine, AnythingElseIsRefusedOnOneLineWithStatusTwo) {
