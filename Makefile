@@ -1,58 +1,74 @@
-# The two everyday commands: `make run` and `make test`. Both install the
-# Debian packages a fresh machine lacks when run as root.
+# The two everyday commands: `make run` and `make test`. Each target first
+# makes sure the packages it needs are there (tools/ensure-packages: as root
+# on Debian it installs them with apt-get; TARVILON_SKIP_PACKAGES=1 skips the
+# step).
 
 SHELL := /bin/bash
-BUILD_PACKAGES := cmake ninja-build g++ clang libgtest-dev pkg-config
-# mandoc and groff-base check the manual page.
-TEST_PACKAGES := libvterm-dev mandoc groff-base
-# libclang-rt-14-dev holds the libFuzzer runtime clang++ links the fuzz targets with.
-FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: run build test test-clang test-asan fuzz bench deps-build deps-test deps-fuzz clean
+# The Debian packages each target needs, one line a target; a target's list
+# includes what it builds on. tools/ensure-packages knows how to look for each
+# of them on systems without dpkg.
+PACKAGES_build        := cmake ninja-build g++
+PACKAGES_test         := $(PACKAGES_build) libgtest-dev libvterm-dev pkg-config mandoc groff-base
+PACKAGES_test-clang   := $(PACKAGES_test) clang
+PACKAGES_test-asan    := $(PACKAGES_test)
+# libclang-rt-14-dev holds the libFuzzer runtime clang++ links the fuzz targets with.
+PACKAGES_fuzz         := cmake ninja-build clang libclang-rt-14-dev
+PACKAGES_bench        := $(PACKAGES_test)
+# dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies for CPack.
+PACKAGES_package      := $(PACKAGES_build) dpkg-dev file lintian
+
+ENSURE_PACKAGES = @./tools/ensure-packages $(PACKAGES_$@)
+
+.PHONY: run build test test-clang test-asan fuzz bench package clean
 
 run: build
 	./build/release/app/tarvilon
 
-build: deps-build
+build:
+	$(ENSURE_PACKAGES)
 	cmake --preset release >/dev/null
 	cmake --build --preset release
 
-test: deps-test
+test:
+	$(ENSURE_PACKAGES)
 	cmake --preset dev
 	cmake --build --preset dev
 	ctest --preset dev
 
 # The same suite built by clang++, so both compilers stay warning-free and green.
-test-clang: deps-test
+test-clang:
+	$(ENSURE_PACKAGES)
 	cmake --preset clang
 	cmake --build --preset clang
 	ctest --preset clang
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan: deps-test
+test-asan:
+	$(ENSURE_PACKAGES)
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
 
 # Every libFuzzer target for FUZZ_SECONDS seconds (default 20) each.
-fuzz: deps-fuzz
+fuzz:
+	$(ENSURE_PACKAGES)
 	./tools/run-fuzzers
 
 # The benchmark of the release program beside a minimal reference (bench/);
 # it prints its table and exits 0 whether the goals are met or not.
-bench: deps-test
+bench:
+	$(ENSURE_PACKAGES)
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench --target tarvilon_bench
 	./build/bench/bench/tarvilon_bench
 
-deps-build:
-	@./tools/ensure-packages $(BUILD_PACKAGES)
-
-deps-test: deps-build
-	@./tools/ensure-packages $(TEST_PACKAGES)
-
-deps-fuzz: deps-build
-	@./tools/ensure-packages $(FUZZ_PACKAGES)
+# The Debian package of the release program, in build/release/packages/,
+# then its checks: contents, --version of the unpacked program, lintian.
+package: build
+	@./tools/ensure-packages $(PACKAGES_package)
+	cd build/release && cpack
+	ctest --preset package
 
 clean:
 	rm -rf build

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "channel_lines.h"
+#include "version.h"
 
 namespace app {
 
@@ -30,8 +31,6 @@ constexpr std::string_view kHelp =
     "Exit status: 0 done; 1 a channel refused (none within 4 MHz for --frequency)\n"
     "or a run-time error on the screen; 2 a bad argument; 3 no terminal or memory\n"
     "to start; 4 reading or writing failed; 128+N ended by signal N.\n";
-
-constexpr std::string_view kVersion = "tarvilon 1.0\n";
 
 bool IsOption(std::string_view argument) { return argument.size() > 1 && argument.front() == '-'; }
 
@@ -116,6 +115,6 @@ std::string UsageMessage(UsageProblem problem, std::string_view shown_argument) 
 }
 
 std::string_view HelpText() { return kHelp; }
-std::string_view VersionText() { return kVersion; }
+std::string_view VersionText() { return kVersionLine; }
 
 }  // namespace app

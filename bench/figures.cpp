@@ -82,8 +82,8 @@ void AddStartAndFirstFrame(const Measurements& measured, std::vector<Figure>& fi
   Figure startup = MakeFigure("start-up: exec to the complete main menu (ms)",
                               Collect(measured.program_launches, [](const Launch& l) { return l.startup_ms; }),
                               Collect(measured.reference_launches, [](const Launch& l) { return l.startup_ms; }), 3,
-                              "≤ 1.15 × reference");
-  startup.met = Median(startup.program) <= 1.15 * Median(startup.reference);
+                              "≤ 1.10 × reference");
+  startup.met = Median(startup.program) <= 1.10 * Median(startup.reference);
   startup.note = std::to_string(measured.program_launches.size()) + " launches of each, alternating";
   figures.push_back(startup);
 
@@ -166,8 +166,8 @@ void AddCpuAndMemory(const Measurements& measured, std::vector<Figure>& figures)
 
   Figure memory =
       MakeFigure("peak resident memory, VmHWM (KiB)", Collect(program, [](const ProgramRun& r) { return r.peak_kib; }),
-                 Collect(reference, [](const ReferenceRun& r) { return r.peak_kib; }), 0, "≤ 2 × reference");
-  memory.met = Median(memory.program) <= 2 * Median(memory.reference);
+                 Collect(reference, [](const ReferenceRun& r) { return r.peak_kib; }), 0, "≤ 1.5 × reference");
+  memory.met = Median(memory.program) <= 1.5 * Median(memory.reference);
   memory.note = "program: at the main menu after all the screens; reference: waiting for its key";
   figures.push_back(memory);
 }

@@ -1,6 +1,5 @@
-#include <cmath>
-
 #include "console.h"
+#include "whole_rounding.h"
 
 namespace console {
 
@@ -28,11 +27,10 @@ std::string Console::ReadKey(std::int16_t count) {
 
 void Console::Delay(Real seconds) {
   if (!(seconds >= 0 && seconds <= kLongestDelay)) ReportError(kErrorBadArgument, location::kDelay);
-  // nearbyint rounds half to even in the default rounding mode.
-  const auto ticks = static_cast<unsigned long>(std::nearbyint(seconds * kTicksPerSecond));
+  const std::uint64_t ticks = RoundHalfToEven(seconds * kTicksPerSecond);
   if (ticks == 0) return;
   Present();
-  for (unsigned long i = 0; i < ticks; ++i) host_.WaitTickChange();
+  for (std::uint64_t i = 0; i < ticks; ++i) host_.WaitTickChange();
 }
 
 }  // namespace console

@@ -1,11 +1,14 @@
 #include "number_text.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <limits>
+
+#include "whole_rounding.h"
 
 namespace console {
 namespace {
@@ -41,7 +44,9 @@ long double PowerOfTen(int exponent) {
   if (exponent >= 0 && exponent < static_cast<int>(std::size(kExactPowersOfTen))) {
     return kExactPowersOfTen[static_cast<std::size_t>(exponent)];
   }
-  return std::pow(10.0L, static_cast<long double>(exponent));
+  // The compiler's own power by squaring (libgcc's __powixf2), a few roundings
+  // at working precision, instead of libm's powl.
+  return __builtin_powil(10.0L, exponent);
 }
 
 // For the tiniest long doubles the factor itself would overflow, so it is
@@ -55,22 +60,34 @@ long double ScaleByPowerOfTen(long double magnitude, int exponent) {
   return magnitude * PowerOfTen(exponent);
 }
 
+// The x87 extended format as it lies in memory: the significand with its
+// explicit leading bit, then the sign and the biased exponent.
+struct ExtendedBits {
+  std::uint64_t significand;
+  std::uint16_t sign_and_exponent;
+  std::uint16_t padding[3];
+};
+static_assert(sizeof(ExtendedBits) == sizeof(long double));
+
+// e with 2^e <= magnitude < 2^(e+1), for a finite magnitude above zero; read
+// from the bits rather than through libm's ilogbl. A subnormal is first
+// scaled by 2^64, which is exact.
+int BinaryExponent(long double magnitude) {
+  constexpr int kBias = 16383;
+  int scaled_by = 0;
+  if (magnitude < std::numeric_limits<long double>::min()) {
+    magnitude *= 0x1p64L;
+    scaled_by = 64;
+  }
+  const auto bits = std::bit_cast<ExtendedBits>(magnitude);
+  return (bits.sign_and_exponent & 0x7FFF) - kBias - scaled_by;
+}
+
 // The decimal exponent guessed from the binary one; a single step by ten
 // afterwards corrects it.
 int EstimateDecimalExponent(long double magnitude) {
   constexpr long double kLog10Of2 = 0.301029995663981195213738894724493027L;
-  const int binary_exponent = std::ilogb(magnitude);
-  return static_cast<int>(std::lround(binary_exponent * kLog10Of2));
-}
-
-// Done by hand so that the result does not hang on the floating-point
-// rounding mode. Exact: s stays below 2^54, where the fraction is exact.
-std::uint64_t RoundHalfToEven(long double s) {
-  const long double whole = std::floor(s);
-  const long double fraction = s - whole;
-  std::uint64_t rounded = static_cast<std::uint64_t>(whole);
-  if (fraction > 0.5L || (fraction == 0.5L && rounded % 2 == 1)) ++rounded;
-  return rounded;
+  return RoundHalfAway(BinaryExponent(magnitude) * kLog10Of2);
 }
 
 Decimal SixteenDigits(long double magnitude, int estimate) {

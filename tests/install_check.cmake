@@ -1,16 +1,22 @@
-# Installs the build into a scratch prefix and checks the program and its
-# manual page land where users look for them.
+# Installs the build into a scratch prefix and checks the program, its
+# manual page and its documents land where users look for them.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(path bin/tarvilon share/man/man1/tarvilon.1)
+foreach(path bin/tarvilon share/man/man1/tarvilon.1.gz share/doc/tarvilon/changelog.gz share/doc/tarvilon/copyright)
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "${path} was not installed")
   endif()
 endforeach()
-file(READ "${PREFIX}/share/man/man1/tarvilon.1" page)
+execute_process(COMMAND gzip -dc "${PREFIX}/share/man/man1/tarvilon.1.gz" OUTPUT_VARIABLE page RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the installed manual page is not a gzip file")
+endif()
+if(page MATCHES "@[A-Z_]+@")
+  message(FATAL_ERROR "the installed manual page holds an unconfigured @ setting")
+endif()
 foreach(section "NAME" "SYNOPSIS" "KEYS" "SETTINGS AT BUILD TIME" "EXIT STATUS")
   string(FIND "${page}" ".SH ${section}" at)
   if(at EQUAL -1)

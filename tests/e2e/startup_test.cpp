@@ -8,6 +8,7 @@
 #include <string>
 
 #include "program_session.h"
+#include "version.h"
 
 namespace e2e {
 namespace {
@@ -93,7 +94,7 @@ std::string StandardOutputOf(const std::string& arguments, int& status) {
 
 TEST(Startup, VersionAndHelpAnswerOnStandardOutputWithoutATerminal) {
   int status = -1;
-  EXPECT_EQ(StandardOutputOf("--version", status), "tarvilon 1.0\n");
+  EXPECT_EQ(StandardOutputOf("--version", status), "tarvilon " + std::string(app::kProgramVersion) + "\n");
   EXPECT_EQ(status, 0);
   EXPECT_EQ(StandardOutputOf("--help", status).rfind("Usage: tarvilon", 0), 0u);
   EXPECT_EQ(status, 0);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "version.h"
+
 namespace {
 
 using app::Form;
@@ -119,9 +121,8 @@ TEST(CommandLine, HelpFitsOneScreenAndShowsEveryForm) {
   }
 }
 
-TEST(CommandLine, VersionIsOneLine) {
-  EXPECT_TRUE(app::VersionText().starts_with("tarvilon "));
-  EXPECT_EQ(app::VersionText().find('\n'), app::VersionText().size() - 1);
+TEST(CommandLine, VersionIsTheProjectsVersionOnOneLine) {
+  EXPECT_EQ(app::VersionText(), "tarvilon " + std::string(app::kProgramVersion) + "\n");
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+# The Debian package (make package): CPack's DEB generator over what
+# `cmake --install` puts in place, with the dependencies dpkg-shlibdeps reads
+# from the program. Written to <build>/packages/tarvilon_<version>_<arch>.deb.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tarvilon)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "${TARVILON_MAKER_NAME}")
+set(CPACK_PACKAGE_CONTACT "${TARVILON_MAKER_NAME} <${TARVILON_MAKER_EMAIL}>")
+set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}/packages")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "TV channel number to vision-carrier frequency converter")
+# One paragraph under the summary; CPack indents its lines for the control file.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tarvilon is a full-screen, keyboard-driven terminal program that converts
+a television channel number into the frequency of its vision carrier, for
+cable channels S1 to S20 and antenna channels 1 to 12 and 21 to 69. It
+draws an 80x25 colour text screen with Polish texts and follows the
+terminal's character set.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${TARVILON_MAKER_WEB_ADDRESS}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)

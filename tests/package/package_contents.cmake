@@ -1,0 +1,72 @@
+# Unpacks the Debian package with dpkg-deb and checks its fields, its files
+# and that the unpacked program answers --version with the project's version.
+include(${CMAKE_CURRENT_LIST_DIR}/find_package_file.cmake)
+
+function(run output_variable)
+  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${ARGN} failed (${status}): ${error}")
+  endif()
+  set(${output_variable} "${output}" PARENT_SCOPE)
+endfunction()
+
+function(expect_match what text pattern)
+  if(NOT text MATCHES "${pattern}")
+    message(FATAL_ERROR "${what} does not match \"${pattern}\":\n${text}")
+  endif()
+endfunction()
+
+# The control fields.
+foreach(field_and_value
+        "Package=tarvilon" "Version=${VERSION}" "Section=utils" "Maintainer=${MAINTAINER}")
+  string(REPLACE "=" ";" pair "${field_and_value}")
+  list(GET pair 0 field)
+  list(GET pair 1 expected)
+  run(value dpkg-deb --field "${PACKAGE_FILE}" ${field})
+  string(STRIP "${value}" value)
+  if(NOT value STREQUAL expected)
+    message(FATAL_ERROR "the package's ${field} is \"${value}\", not \"${expected}\"")
+  endif()
+endforeach()
+# dpkg-shlibdeps found the C library; the C++ runtime is linked in, not a dependency.
+run(depends dpkg-deb --field "${PACKAGE_FILE}" Depends)
+expect_match("Depends" "${depends}" "^libc6 \\(>= [0-9.]+\\)")
+if(depends MATCHES "libstdc\\+\\+|libgcc")
+  message(FATAL_ERROR "the package depends on the shared C++ runtime: ${depends}")
+endif()
+run(description dpkg-deb --field "${PACKAGE_FILE}" Description)
+expect_match("Description" "${description}" "^[^\n]+\n [^\n]+\n")
+
+# The files, and nothing loose beside them.
+set(unpacked "${WORK_DIR}/unpacked")
+file(REMOVE_RECURSE "${unpacked}")
+file(MAKE_DIRECTORY "${unpacked}")
+run(ignored dpkg-deb --extract "${PACKAGE_FILE}" "${unpacked}")
+file(GLOB_RECURSE files RELATIVE "${unpacked}" "${unpacked}/*")
+list(SORT files)
+set(expected_files
+    usr/bin/tarvilon
+    usr/share/doc/tarvilon/changelog.gz
+    usr/share/doc/tarvilon/copyright
+    usr/share/man/man1/tarvilon.1.gz)
+if(NOT files STREQUAL expected_files)
+  message(FATAL_ERROR "the package holds\n  ${files}\nnot\n  ${expected_files}")
+endif()
+
+run(version "${unpacked}/usr/bin/tarvilon" --version)
+if(NOT version STREQUAL "tarvilon ${VERSION}\n")
+  message(FATAL_ERROR "the unpacked program answers --version with \"${version}\"")
+endif()
+
+run(page gzip -dc "${unpacked}/usr/share/man/man1/tarvilon.1.gz")
+expect_match("the manual page" "${page}" "^\\.TH TARVILON 1 \"[A-Z][a-z]+ [0-9]+, [0-9]+\" \"Tarvilon ${VERSION}\"")
+
+run(changelog gzip -dc "${unpacked}/usr/share/doc/tarvilon/changelog.gz")
+expect_match("the changelog" "${changelog}" "^tarvilon \\(${VERSION}\\) unstable; urgency=medium\n\n  \\* ")
+expect_match("the changelog" "${changelog}" "\n -- ${MAINTAINER}  [A-Z][a-z][a-z], [0-9][0-9] [A-Z][a-z][a-z] [0-9]+ 00:00:00 \\+0000\n$")
+
+file(READ "${unpacked}/usr/share/doc/tarvilon/copyright" copyright)
+expect_match("the copyright file" "${copyright}"
+             "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")
+expect_match("the copyright file" "${copyright}" "\nUpstream-Contact: ${MAINTAINER}\n")
+expect_match("the copyright file" "${copyright}" "\n\nFiles: \\*\nCopyright: [0-9]+ [^\n]+\nLicense: ${LICENSE_NAME}\n [^\n]+")
