@@ -46,6 +46,8 @@ class Screen {
   // Blanks every cell in the current attribute and homes the position.
   void Clear();
 
+  friend bool operator==(const Screen&, const Screen&) = default;
+
  private:
   static constexpr int Index(int row, int column) { return (row - 1) * kColumns + (column - 1); }
   void WriteOne(std::uint8_t character);
