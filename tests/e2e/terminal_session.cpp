@@ -320,6 +320,19 @@ int TerminalSession::WaitExit(Duration timeout) {
   return child_->ExitStatus();
 }
 
+int TerminalSession::WaitExitReadingNothing(Duration timeout) {
+  Child();
+  const Clock::time_point deadline = Clock::now() + timeout;
+  for (;;) {
+    ReadChildEvents();
+    if (Exited()) return child_->ExitStatus();
+    const Clock::duration remaining = deadline - Clock::now();
+    if (remaining <= Clock::duration::zero()) return kStillRunning;
+    pollfd events{child_->EventFd(), POLLIN, 0};
+    poll(&events, 1, PollMilliseconds(std::chrono::duration_cast<Duration>(remaining)));
+  }
+}
+
 void TerminalSession::Kill(int signal_number) {
   Child();
   ReadChildEvents();
@@ -346,6 +359,17 @@ void TerminalSession::Resize(int rows, int columns) {
   rows_ = rows;
   columns_ = columns;
   const winsize size = WindowSize(rows, columns);
+  if (ioctl(master_fd_.Get(), TIOCSWINSZ, &size) < 0) throw SystemError("TIOCSWINSZ");
+}
+
+void TerminalSession::ForgetWindowSize(int emulator_rows, int emulator_columns) {
+  if (!master_fd_.Valid()) throw std::logic_error("the terminal was hung up");
+  CheckSize(emulator_rows, emulator_columns);
+  TakeOutput();
+  vterm_set_size(emulator_.get(), emulator_rows, emulator_columns);
+  rows_ = emulator_rows;
+  columns_ = emulator_columns;
+  const winsize size{};
   if (ioctl(master_fd_.Get(), TIOCSWINSZ, &size) < 0) throw SystemError("TIOCSWINSZ");
 }
 
