@@ -11,6 +11,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <limits>
+#include <stdexcept>
+#include <sys/wait.h>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -400,6 +403,75 @@ TEST(TtyHost, DrawsAndReadsInTheProfilesCharacterSet) {
   host->Present(screen, {});
   EXPECT_EQ(pty.ReadUntil("d\xbc"), kFirstFrame + "\x1b[1m\xa3\xf3" "d\xbc");
 }
+
+// --- Faults inside the program, in a child process that dies of them.
+
+enum class Fault { kBadPointer, kStackOverflow, kUncaughtException, kAbort };
+
+int Deeper(int depth) {
+  volatile char room[1024];
+  room[0] = static_cast<char>(depth);
+  if (depth == std::numeric_limits<int>::max()) return 0;
+  return Deeper(depth + 1) + room[0];
+}
+
+void Throw() { throw std::runtime_error("nobody catches this"); }
+void CallWithoutCatching(void (*function)()) noexcept { function(); }
+
+[[noreturn]] void Commit(Fault fault) {
+  switch (fault) {
+    case Fault::kBadPointer: {
+      volatile int* volatile nowhere = nullptr;
+      *nowhere = 1;
+      break;
+    }
+    case Fault::kStackOverflow:
+      Deeper(0);
+      break;
+    case Fault::kUncaughtException:
+      CallWithoutCatching(Throw);
+      break;
+    case Fault::kAbort:
+      std::abort();
+  }
+  _exit(0);
+}
+
+struct FaultCase {
+  const char* name;
+  Fault fault;
+  int signal_number;
+};
+
+class FaultInside : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(FaultInside, GivesTheTerminalBackAndDiesOfTheFault) {
+  PseudoTerminal pty;
+  const termios before = SettingsOf(pty.slave());
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int null_fd = open("/dev/null", O_WRONLY);
+    dup2(null_fd, 2);  // the message of std::terminate
+    auto host = pty.Host();
+    Screen screen;
+    screen.WriteChars("Hi");
+    host->Present(screen, {});
+    Commit(GetParam().fault);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam().signal_number) << "wait status " << status;
+  EXPECT_TRUE(SameSettings(SettingsOf(pty.slave()), before));
+  EXPECT_EQ(pty.ReadUntil("\x1b[?7h"), kFirstFrame + "Hi" + "\x1b[0m\x1b[H\n\x1b[?25h\x1b[?7h");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultInside,
+                         testing::Values(FaultCase{"bad_pointer", Fault::kBadPointer, SIGSEGV},
+                                         FaultCase{"stack_overflow", Fault::kStackOverflow, SIGSEGV},
+                                         FaultCase{"uncaught_exception", Fault::kUncaughtException, SIGABRT},
+                                         FaultCase{"abort", Fault::kAbort, SIGABRT}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(TtyHost, RefusesWhatIsNoTerminal) {
   const int fd = open("/dev/null", O_RDWR | O_CLOEXEC);
