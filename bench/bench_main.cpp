@@ -1,7 +1,8 @@
 // The benchmark of the release program: start-up, bytes per screen, echo of
 // a typed digit, the refusal pause, CPU while waiting and peak memory, each
-// beside a minimal reference program where it has one. A measurement, not a
-// test: it exits 0 whether the goals are met or not.
+// beside a minimal reference program where it has one; then the program alone
+// under a terminal that reads nothing and a flood of keys. A measurement, not
+// a test: it exits 0 whether the goals are met or not.
 //
 //   tarvilon_bench [--runs N] [--launches L] [--program PATH]
 //     N walks through the screens of each program (15 when not given; the
@@ -17,6 +18,7 @@
 
 #include "cpu_placement.h"
 #include "figures.h"
+#include "hostile_terminal.h"
 #include "machine.h"
 #include "program_walk.h"
 #include "report.h"
@@ -24,6 +26,8 @@
 namespace {
 
 constexpr std::chrono::seconds kIdle{3};
+constexpr int kStuckTerminalRuns = 5;
+constexpr double kFloodMib = 10;
 
 struct Options {
   int runs = 15;
@@ -91,8 +95,10 @@ int main(int argc, char** argv) {
   const Options options = ReadOptions(argc, argv);
   const bench::Placement placement = bench::PinHarness();
   bench::Measurements measured;
+  bench::HostileFigures hostile;
   try {
     measured = Measure(options, placement);
+    hostile = bench::MeasureHostileTerminal(options.program, kStuckTerminalRuns, kFloodMib);
   } catch (const std::exception& e) {
     std::cerr << "\ncannot measure: " << e.what() << "\n";
     return 1;
@@ -105,5 +111,6 @@ int main(int argc, char** argv) {
             << "machine:   " << bench::DescribeMachine() << "\n"
             << "CPUs:      " << bench::Describe(placement) << "\n\n";
   bench::PrintTable(std::cout, bench::BuildFigures(measured));
+  bench::PrintHostileFigures(std::cout, hostile);
   return 0;
 }

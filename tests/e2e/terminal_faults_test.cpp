@@ -134,26 +134,11 @@ INSTANTIATE_TEST_SUITE_P(Signals, FaultSignal,
 
 // --- A terminal that has stopped reading.
 
-// Fills what the terminal holds of output, as from a program sharing it, so
-// that the program's next write finds no room.
-void FillTheTerminalsOutput(pid_t program) {
-  const std::string link = "/proc/" + std::to_string(program) + "/fd/0";
-  char target[256] = {};
-  ASSERT_GT(readlink(link.c_str(), target, sizeof target - 1), 0);
-  const int fd = open(target, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  ASSERT_GE(fd, 0) << target;
-  const std::string block(4096, '.');
-  while (write(fd, block.data(), block.size()) > 0) {
-  }
-  EXPECT_EQ(errno, EAGAIN);
-  close(fd);
-}
-
 class StuckTerminal : public FaultTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StuckTerminal, ASignalEndsTheRunWithTheSettingsBack) {
   GoTo(Place::kMenu);
-  FillTheTerminalsOutput(session_.Pid());
+  session_.FillOutput();
   session_.Send("s");  // the next screen's frame cannot be written
   std::this_thread::sleep_for(milliseconds(300));
   session_.Kill(GetParam());

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "utf8.h"
@@ -360,6 +362,20 @@ void TerminalSession::Resize(int rows, int columns) {
   columns_ = columns;
   const winsize size = WindowSize(rows, columns);
   if (ioctl(master_fd_.Get(), TIOCSWINSZ, &size) < 0) throw SystemError("TIOCSWINSZ");
+}
+
+void TerminalSession::FillOutput() {
+  const UniqueFd fd(open(slave_path_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.Valid()) throw SystemError("open " + slave_path_);
+  const std::string block(4096, '.');
+  // The terminal moves output on in the background: full means full twice.
+  for (int full_rounds = 0; full_rounds < 2;) {
+    bool took = false;
+    while (write(fd.Get(), block.data(), block.size()) > 0) took = true;
+    if (errno != EAGAIN) throw SystemError("write to " + slave_path_);
+    full_rounds = took ? 0 : full_rounds + 1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 void TerminalSession::ForgetWindowSize(int emulator_rows, int emulator_columns) {

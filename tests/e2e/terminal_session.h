@@ -119,6 +119,10 @@ class TerminalSession {
   // Changes the window size of the terminal (the program gets SIGWINCH) and of the
   // emulator. Output that arrived before the change is taken at the old size.
   void Resize(int rows, int columns);
+  // Fills what the terminal holds of output, as another program sharing it
+  // would, until it takes no more, so that the program's next write finds no
+  // room while the test reads nothing.
+  void FillOutput();
   // Makes the terminal tell a size of 0x0, as some terminals do, while the
   // emulator takes the given size.
   void ForgetWindowSize(int emulator_rows, int emulator_columns);
