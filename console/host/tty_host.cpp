@@ -155,8 +155,7 @@ void TtyHost::Wait(std::optional<std::int64_t> until_ns) {
   }
   // A full queue reads nothing more: the terminal driver holds the rest and
   // holds up whoever types or pastes. A hang-up is reported all the same.
-  const std::size_t held = decoder_.Held();
-  const std::size_t room = held < kKeyRoom ? kKeyRoom - held : 0;
+  const std::size_t room = KeyRoom();
   pollfd fds[2] = {{fd_.get(), static_cast<short>(room > 0 ? POLLIN : 0), 0}, {signals_.ReadEnd(), POLLIN, 0}};
   const int ready = ppoll(fds, 2, deadline ? &timeout : nullptr, nullptr);
   if (ready < 0 && errno != EINTR && errno != EAGAIN) TerminalLost();
@@ -172,6 +171,14 @@ void TtyHost::Wait(std::optional<std::int64_t> until_ns) {
     decoder_.TimeOut();
     escape_deadline_.reset();
   }
+}
+
+// What may be read now: up to kKeyRoom held, and past it byte by byte only
+// to finish a key sequence or character begun, so none is split by the bound.
+std::size_t TtyHost::KeyRoom() const {
+  const std::size_t held = decoder_.Held();
+  if (held < kKeyRoom) return kKeyRoom - held;
+  return decoder_.AwaitingMore() && held < kKeyRoom + KeyDecoder::kLongestSequence ? 1 : 0;
 }
 
 void TtyHost::ReadInput(std::size_t room) {

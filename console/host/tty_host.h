@@ -84,6 +84,7 @@ class TtyHost final : public Host {
   std::int64_t Now() const;
   std::uint64_t Tick() const;
   void Wait(std::optional<std::int64_t> until_ns);
+  std::size_t KeyRoom() const;
   void ReadInput(std::size_t room);
   bool SignalWorkWaiting() const;
   void CollectSignals();

@@ -256,6 +256,18 @@ TEST(TtyHost, ReadsOnlyWhatTheKeyQueueHoldsAndLosesNothing) {
   EXPECT_EQ(taken, typed);
 }
 
+TEST(TtyHost, TheQueuesBoundSplitsNoKeySequence) {
+  PseudoTerminal pty;
+  auto host = pty.Host();
+  const std::string before(TtyHost::kKeyRoom - 1, 'a');
+  pty.Type(before + "\x1b[D" + "\xc5\x82" + "b");
+  for (int i = 0; i < 3; ++i) host->WaitTickChange();  // longer than the wait for the rest of a sequence
+  for (std::size_t i = 0; i < before.size(); ++i) ASSERT_EQ(host->NextKey(), CharacterKey('a')) << i;
+  EXPECT_EQ(host->NextKey(), ExtendedKey(key_number::kLeft));
+  EXPECT_EQ(host->NextKey(), CharacterKey(0x88));
+  EXPECT_EQ(host->NextKey(), CharacterKey('b'));
+}
+
 // A screen full of one letter: every other frame of these rewrites every cell.
 Screen FullOf(char letter) {
   Screen screen;
