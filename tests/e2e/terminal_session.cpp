@@ -353,16 +353,7 @@ bool TerminalSession::Continue(Duration timeout) {
   return WaitUntil([](const TerminalSession& session) { return !session.Stopped(); }, timeout);
 }
 
-void TerminalSession::Resize(int rows, int columns) {
-  if (!master_fd_.Valid()) throw std::logic_error("the terminal was hung up");
-  CheckSize(rows, columns);
-  TakeOutput();
-  vterm_set_size(emulator_.get(), rows, columns);
-  rows_ = rows;
-  columns_ = columns;
-  const winsize size = WindowSize(rows, columns);
-  if (ioctl(master_fd_.Get(), TIOCSWINSZ, &size) < 0) throw SystemError("TIOCSWINSZ");
-}
+void TerminalSession::Resize(int rows, int columns) { SetWindowSize(rows, columns, WindowSize(rows, columns)); }
 
 void TerminalSession::FillOutput() {
   const UniqueFd fd(open(slave_path_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
@@ -379,14 +370,17 @@ void TerminalSession::FillOutput() {
 }
 
 void TerminalSession::ForgetWindowSize(int emulator_rows, int emulator_columns) {
+  SetWindowSize(emulator_rows, emulator_columns, winsize{});
+}
+
+void TerminalSession::SetWindowSize(int emulator_rows, int emulator_columns, const winsize& told) {
   if (!master_fd_.Valid()) throw std::logic_error("the terminal was hung up");
   CheckSize(emulator_rows, emulator_columns);
   TakeOutput();
   vterm_set_size(emulator_.get(), emulator_rows, emulator_columns);
   rows_ = emulator_rows;
   columns_ = emulator_columns;
-  const winsize size{};
-  if (ioctl(master_fd_.Get(), TIOCSWINSZ, &size) < 0) throw SystemError("TIOCSWINSZ");
+  if (ioctl(master_fd_.Get(), TIOCSWINSZ, &told) < 0) throw SystemError("TIOCSWINSZ");
 }
 
 void TerminalSession::HangUp() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/ioctl.h>
 #include <sys/types.h>
 #include <termios.h>
 #include <vterm.h>
@@ -148,6 +149,8 @@ class TerminalSession {
   void TakeFinalOutput();
   void WaitForActivity(Duration wait);
   void WritePending();
+  // The emulator takes its size, the program is told `told`.
+  void SetWindowSize(int emulator_rows, int emulator_columns, const winsize& told);
   CellColor ToCellColor(const VTermColor& color) const;
   Rgb BuiltInColor(int index) const;
   void CheckCell(int row, int column) const;

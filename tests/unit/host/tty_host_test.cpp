@@ -326,14 +326,20 @@ TEST(TtyHost, ResizeRepaintsTheLastFrame) {
   EXPECT_EQ(pty.ReadUntil("Hi"), kFirstFrame + "Hi");
 }
 
-TEST(TtyHost, TooSmallAWindowShowsTheNoticeAndKeysWaitUntilTheScreenShows) {
-  PseudoTerminal pty;
+// A host started on a 60x20 window, showing the notice instead of "Hi".
+std::unique_ptr<TtyHost> HostShowingTheNotice(PseudoTerminal& pty, Screen& screen) {
   pty.Resize(20, 60);
   auto host = pty.Host();
-  Screen screen;
   screen.WriteChars("Hi");
   host->Present(screen, {});
   EXPECT_EQ(pty.ReadUntil("znaków"), "\x1b[?25l\x1b[?7l\x1b[0m\x1b[H\x1b[2JPowiększ okno terminala do 80×25 znaków");
+  return host;
+}
+
+TEST(TtyHost, TooSmallAWindowShowsTheNoticeAndKeysWaitUntilTheScreenShows) {
+  PseudoTerminal pty;
+  Screen screen;
+  auto host = HostShowingTheNotice(pty, screen);
   screen.WriteChars(" there");
   host->Present(screen, {true, screen.OutputPosition()});
   pty.Type("k");
@@ -356,12 +362,8 @@ TEST(TtyHost, TooSmallAWindowShowsTheNoticeAndKeysWaitUntilTheScreenShows) {
 
 TEST(TtyHost, AWindowOfUnknownSizeCountsAsLargeEnough) {
   PseudoTerminal pty;
-  pty.Resize(20, 60);
-  auto host = pty.Host();
   Screen screen;
-  screen.WriteChars("Hi");
-  host->Present(screen, {});
-  pty.ReadUntil("znaków");
+  auto host = HostShowingTheNotice(pty, screen);
   pty.Resize(0, 0);
   raise(SIGWINCH);
   pty.Type("k");
