@@ -4,6 +4,7 @@
 #include <string>
 
 #include "program_session.h"
+#include "sanitizer.h"
 
 namespace e2e {
 namespace {
@@ -45,7 +46,9 @@ TEST_F(KeyFlood, KeysPouredInDuringThePauseLeaveTheMemoryFlatAndAreAllTaken) {
   session_.Send("5\r");
   ASSERT_TRUE(session_.WaitForText(9, "Kanałowi S 5 odpowiada częstotliwość 133.25 MHz")) << session_.ScreenDump();
   // Keys held without bound would take twice the flood's size and more.
+#ifndef TARVILON_UNDER_ASAN  // its quarantine keeps what the queue gave back
   EXPECT_LT(PeakKib(session_.Pid()) - before, 1024) << "KiB more at the peak after a flood of 4 MiB";
+#endif
 }
 
 }  // namespace

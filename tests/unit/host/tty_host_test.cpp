@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <cstring>
 #include <string>
@@ -435,8 +436,10 @@ void CallWithoutCatching(void (*function)()) noexcept { function(); }
 [[noreturn]] void Commit(Fault fault) {
   switch (fault) {
     case Fault::kBadPointer: {
-      volatile int* volatile nowhere = nullptr;
-      *nowhere = 1;
+      // A page that may not be touched, rather than null, which the undefined
+      // behaviour sanitizer would catch first.
+      void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      *static_cast<volatile int*>(page) = 1;
       break;
     }
     case Fault::kStackOverflow:
