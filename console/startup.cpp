@@ -1,7 +1,8 @@
 #include "startup.h"
 
-#include <cstdlib>
 #include <sys/resource.h>
+
+#include <cstdlib>
 
 namespace console {
 

@@ -1,10 +1,11 @@
 #include "emergency_restore.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "signal_sets.h"
 

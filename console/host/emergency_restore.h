@@ -1,9 +1,10 @@
 #pragma once
 
+#include <termios.h>
+
 #include <csignal>
 #include <exception>
 #include <string_view>
-#include <termios.h>
 #include <vector>
 
 namespace console {

@@ -101,7 +101,9 @@ TtyHost::TtyHost(int fd, const termios& saved, const TerminalProfile& profile)
 TtyHost::~TtyHost() {
   // In the background the terminal is the foreground job's; ours was handed
   // back when the job stopped.
-  if (!InBackground()) HandBack(ends_normally_ ? FrameWriter::LeaveAt::kOutputPosition : FrameWriter::LeaveAt::kFreshRow);
+  if (!InBackground()) {
+    HandBack(ends_normally_ ? FrameWriter::LeaveAt::kOutputPosition : FrameWriter::LeaveAt::kFreshRow);
+  }
   fcntl(fd_.get(), F_SETFL, file_flags_);
 }
 
@@ -370,7 +372,8 @@ bool TtyHost::WriteBefore(std::string_view bytes, std::int64_t deadline_ns) noex
       const std::int64_t now = Now();
       if (now >= deadline_ns) return false;
       pollfd out{fd_.get(), POLLOUT, 0};
-      if (poll(&out, 1, MillisecondsUntil(deadline_ns, now)) > 0 && (out.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+      if (poll(&out, 1, MillisecondsUntil(deadline_ns, now)) > 0 &&
+          (out.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
         return false;
       }
     } else {

@@ -40,9 +40,12 @@ TEST_F(KeyFlood, KeysPouredInDuringThePauseLeaveTheMemoryFlatAndAreAllTaken) {
   ASSERT_TRUE(session_.WaitForTextAt(6, 64, std::string(17, '7'))) << session_.ScreenDump();
   // Esc empties the full line (alone: Esc and a key at once are Alt and that key).
   session_.Send(keys::kEsc);
-  ASSERT_TRUE(session_.WaitUntil([](const TerminalSession& s) {
-    return s.CursorPosition() == Position{6, 64} && s.TextAt(6, 64, 80) == std::string(17, ' ');
-  }, std::chrono::seconds(60))) << session_.ScreenDump();
+  ASSERT_TRUE(session_.WaitUntil(
+      [](const TerminalSession& s) {
+        return s.CursorPosition() == Position{6, 64} && s.TextAt(6, 64, 80) == std::string(17, ' ');
+      },
+      std::chrono::seconds(60)))
+      << session_.ScreenDump();
   session_.Send("5\r");
   ASSERT_TRUE(session_.WaitForText(9, "Kanałowi S 5 odpowiada częstotliwość 133.25 MHz")) << session_.ScreenDump();
   // Keys held without bound would take twice the flood's size and more.
