@@ -1,8 +1,9 @@
 // The benchmark of the release program: start-up, bytes per screen, echo of
 // a typed digit, the refusal pause, CPU while waiting and peak memory, each
 // beside a minimal reference program where it has one; then the command
-// line's lines per second beside awk and its start-up beside /bin/true. A
-// measurement, not a test: it exits 0 whether the goals are met or not.
+// line's lines per second beside awk and its start-up beside /bin/true, and
+// the program alone under a terminal that reads nothing and a flood of keys.
+// A measurement, not a test: it exits 0 whether the goals are met or not.
 //
 //   tarvilon_bench [--runs N] [--launches L] [--program PATH]
 //     N walks through the screens of each program (15 when not given; the
@@ -19,6 +20,7 @@
 #include "command_line_bench.h"
 #include "cpu_placement.h"
 #include "figures.h"
+#include "hostile_terminal.h"
 #include "machine.h"
 #include "program_walk.h"
 #include "report.h"
@@ -26,6 +28,8 @@
 namespace {
 
 constexpr std::chrono::seconds kIdle{3};
+constexpr int kStuckTerminalRuns = 5;
+constexpr double kFloodMib = 10;
 
 struct Options {
   int runs = 15;
@@ -97,10 +101,12 @@ int main(int argc, char** argv) {
   const bench::Placement placement = bench::PinHarness();
   bench::Measurements measured;
   bench::CommandLineMeasurements command_line;
+  bench::HostileFigures hostile;
   try {
     measured = Measure(options, placement);
     std::cerr << "command line\n";
     command_line = bench::MeasureCommandLine(options.program, kCommandLineRounds, options.launches);
+    hostile = bench::MeasureHostileTerminal(options.program, kStuckTerminalRuns, kFloodMib);
   } catch (const std::exception& e) {
     std::cerr << "\ncannot measure: " << e.what() << "\n";
     return 1;
@@ -115,5 +121,6 @@ int main(int argc, char** argv) {
   std::vector<bench::Figure> figures = bench::BuildFigures(measured);
   for (bench::Figure& figure : bench::CommandLineFigures(command_line)) figures.push_back(std::move(figure));
   bench::PrintTable(std::cout, figures);
+  bench::PrintHostileFigures(std::cout, hostile);
   return 0;
 }

@@ -8,6 +8,7 @@ namespace console {
 struct CursorState {
   bool visible = false;
   Position at{};
+  friend bool operator==(const CursorState&, const CursorState&) = default;
 };
 
 // The outside world as the console sees it. The real terminal implements it in
@@ -27,6 +28,11 @@ class Host {
   // Notes the tick clock and blocks until it has changed. Keys typed meanwhile
   // stay queued for NextKey.
   virtual void WaitTickChange() = 0;
+
+  // The run is about to end the normal way (EndProgram): the display is left
+  // as the last frame shows it, cursor at the output position. Every other end
+  // leaves the cursor at the start of a fresh row below the screen's content.
+  virtual void RunEndsNormally() = 0;
 };
 
 }  // namespace console

@@ -15,6 +15,7 @@ float Console::StoreSingle(Real value, int location) {
 void Console::EndProgram() {
   cursor_visible_ = true;
   Present();
+  host_.RunEndsNormally();
   throw RunEnded{kExitNormal};
 }
 

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "text_attribute.h"
 
@@ -45,6 +47,13 @@ class Screen {
 
   // Blanks every cell in the current attribute and homes the position.
   void Clear();
+
+  // Compared as bytes: a host asks this before every key, so it must be cheap.
+  friend bool operator==(const Screen& a, const Screen& b) {
+    static_assert(std::has_unique_object_representations_v<Cell>);
+    return a.position_ == b.position_ && a.attribute_ == b.attribute_ &&
+           std::memcmp(a.cells_.data(), b.cells_.data(), sizeof a.cells_) == 0;
+  }
 
  private:
   static constexpr int Index(int row, int column) { return (row - 1) * kColumns + (column - 1); }

@@ -9,7 +9,13 @@ namespace console {
 // room for the converter's data and stack.
 inline constexpr std::size_t kWorkingMemory = 1024 * 1024;
 
-// Gets that much memory and holds it for the run; false when it cannot be had.
+// The stack the run may need at most: several times its deepest use, so
+// that a limit below it refuses at once instead of a crash later on.
+inline constexpr std::size_t kWorkingStack = 256 * 1024;
+
+// Gets that much memory and holds it for the run, and makes sure the stack
+// may grow to kWorkingStack (raising a lower soft limit when the hard one
+// allows); false when either cannot be had.
 bool WorkingMemoryAvailable(std::size_t bytes = kWorkingMemory) noexcept;
 
 inline constexpr std::string_view kNoMemoryRefusal = "Program too big to fit in memory";

@@ -56,15 +56,40 @@ std::string FrameWriter::Present(const Screen& screen, CursorState cursor) {
   return out;
 }
 
-std::string FrameWriter::Leave() {
-  if (!entered_) return {};
-  // An absolute move: whatever else wrote to the terminal, the shell's
-  // prompt must start at the output position.
-  std::string out = CursorPosition(output_at_.row, output_at_.column);
-  out += "\x1b[0m\x1b[?25h\x1b[?7h";
+std::string FrameWriter::Leave(LeaveAt at) {
+  std::string out = LeaveBytes(at);
   entered_ = false;
   Invalidate();
   return out;
+}
+
+std::string FrameWriter::LeaveBytes(LeaveAt at) const {
+  if (!entered_) return {};
+  // Absolute moves: whatever else wrote to the terminal, the shell's prompt
+  // must start where it belongs.
+  std::string out;
+  if (at == LeaveAt::kFreshRow && known_) {
+    // Colours first, so a line feed that scrolls blanks in the shell's colours.
+    out = "\x1b[0m";
+    const int lowest = LowestRowShown();
+    out += lowest == 0 ? std::string("\x1b[H") : CursorPosition(lowest, 1) + '\n';
+  } else {
+    out = CursorPosition(output_at_.row, output_at_.column) + "\x1b[0m";
+  }
+  out += "\x1b[?25h\x1b[?7h";
+  return out;
+}
+
+// The lowest row showing a glyph or a background other than the black one
+// the screen starts with; 0 when none does.
+int FrameWriter::LowestRowShown() const {
+  for (int row = Screen::kRows; row >= 1; --row) {
+    for (int column = 1; column <= Screen::kColumns; ++column) {
+      const Cell& cell = Front(row, column);
+      if (!ShowsBlank(cell.character) || Background(cell.attribute) != Background(kInitialAttribute)) return row;
+    }
+  }
+  return 0;
 }
 
 std::string FrameWriter::PresentNotice(int rows, int columns) {

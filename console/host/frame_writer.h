@@ -20,6 +20,12 @@ namespace console {
 // the cursor's column is then taken as unknown until an absolute move.
 class FrameWriter {
  public:
+  // Where the cursor is left when the terminal is handed back.
+  enum class LeaveAt {
+    kOutputPosition,  // the normal end: the shell goes on where the output stopped
+    kFreshRow,        // any other end: column 1 of the row below everything shown
+  };
+
   explicit FrameWriter(const CharacterSet& characters = CharacterSet::Utf8(), ColourForm colours = ColourForm::kSixteen)
       : characters_(characters), colours_(colours) {}
 
@@ -41,7 +47,10 @@ class FrameWriter {
   // at the last output position, colours are reset and auto-wrap is on again.
   // Empty when neither a frame nor the notice was presented since the last
   // Leave. After the notice the cursor goes to the line below it.
-  std::string Leave();
+  std::string Leave(LeaveAt at = LeaveAt::kOutputPosition);
+
+  // What Leave would send now, changing nothing.
+  std::string LeaveBytes(LeaveAt at) const;
 
  private:
   static constexpr int kCells = Screen::kRows * Screen::kColumns;
@@ -61,6 +70,7 @@ class FrameWriter {
   std::string ForwardMove(int row, int from, int to) const;
   std::optional<std::string> Redraw(int row, int from, int to) const;
   bool PenDraws(const Cell& cell) const;
+  int LowestRowShown() const;
 
   CharacterSet characters_;
   ColourForm colours_;

@@ -27,6 +27,10 @@ class KeyDecoder {
   // The oldest decoded key not yet taken.
   std::optional<KeyCode> Next();
 
+  // How much is held: decoded keys not yet taken and bytes not yet decoded.
+  // Each byte makes at most one key, so this bounds the keys to come.
+  std::size_t Held() const { return keys_.size() + pending_.size(); }
+
   // Whether bytes are held that could still start a longer sequence; the
   // caller then calls TimeOut once the terminal has been silent for a while.
   bool AwaitingMore() const { return !pending_.empty() || skipping_; }

@@ -1,5 +1,6 @@
 #include "signal_pipe.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,13 +11,24 @@
 namespace console {
 namespace {
 
+constexpr int kSignals = 65;  // numbers 1 to 64, as Linux has them
+static_assert(NSIG <= kSignals);
+
 volatile std::sig_atomic_t g_write_end = -1;
 volatile std::sig_atomic_t g_raised = 0;
+// 0 while a signal has not arrived; else the number of its latest arrival.
+volatile std::sig_atomic_t g_arrival[kSignals] = {};
+volatile std::sig_atomic_t g_arrivals = 0;
 
-extern "C" void WriteSignalNumber(int signal_number) {
+extern "C" void MarkSignal(int signal_number) {
   const int saved_errno = errno;
-  const unsigned char byte = static_cast<unsigned char>(signal_number);
+  // The handler runs with every signal blocked, so no other one interrupts it.
+  if (signal_number > 0 && signal_number < kSignals) {
+    g_arrivals = g_arrivals + 1;
+    g_arrival[signal_number] = g_arrivals;
+  }
   g_raised = 1;
+  const unsigned char byte = 1;
   if (g_write_end >= 0 && write(g_write_end, &byte, 1) < 0) {
     // A full pipe already holds enough to wake the loop.
   }
@@ -25,7 +37,7 @@ extern "C" void WriteSignalNumber(int signal_number) {
 
 struct sigaction CatchingAction() {
   struct sigaction action {};
-  action.sa_handler = WriteSignalNumber;
+  action.sa_handler = MarkSignal;
   sigfillset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a blocked read or write returns to the loop
   return action;
@@ -33,7 +45,7 @@ struct sigaction CatchingAction() {
 
 }  // namespace
 
-SignalPipe::SignalPipe(std::initializer_list<int> signals) {
+SignalPipe::SignalPipe(const std::vector<int>& signals) {
   if (g_write_end >= 0) throw std::logic_error("the terminal's signals are already being caught");
   int ends[2];
   if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -43,10 +55,16 @@ SignalPipe::SignalPipe(std::initializer_list<int> signals) {
   write_end_ = ends[1];
   g_write_end = write_end_;
   g_raised = 0;
+  g_arrivals = 0;
+  for (auto& arrival : g_arrival) arrival = 0;
+  sigemptyset(&caught_);
   const struct sigaction action = CatchingAction();
   for (int signal_number : signals) {
     Saved saved{signal_number, {}};
-    if (sigaction(signal_number, &action, &saved.action) == 0) saved_.push_back(saved);
+    if (sigaction(signal_number, &action, &saved.action) == 0) {
+      saved_.push_back(saved);
+      sigaddset(&caught_, signal_number);
+    }
   }
 }
 
@@ -60,19 +78,24 @@ SignalPipe::~SignalPipe() {
 bool SignalPipe::Raised() { return g_raised != 0; }
 
 std::vector<int> SignalPipe::Take() {
-  g_raised = 0;
-  std::vector<int> signals;
-  unsigned char bytes[64];
-  for (;;) {
-    const ssize_t n = read(read_end_, bytes, sizeof bytes);
-    if (n > 0) {
-      signals.insert(signals.end(), bytes, bytes + n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      break;  // empty (EAGAIN)
-    }
+  // With the caught signals blocked no mark can come between reading it and
+  // clearing it; one that arrives meanwhile waits and marks afterwards.
+  sigset_t earlier;
+  sigprocmask(SIG_BLOCK, &caught_, &earlier);
+  unsigned char bytes[256];
+  while (read(read_end_, bytes, sizeof bytes) > 0) {
   }
+  std::vector<std::pair<int, int>> arrived;  // (arrival, signal)
+  for (int signal_number = 1; signal_number < kSignals; ++signal_number) {
+    if (g_arrival[signal_number] != 0) arrived.emplace_back(g_arrival[signal_number], signal_number);
+    g_arrival[signal_number] = 0;
+  }
+  g_arrivals = 0;
+  g_raised = 0;
+  sigprocmask(SIG_SETMASK, &earlier, nullptr);
+  std::sort(arrived.begin(), arrived.end());
+  std::vector<int> signals;
+  for (const auto& [arrival, signal_number] : arrived) signals.push_back(signal_number);
   return signals;
 }
 

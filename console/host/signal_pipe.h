@@ -1,18 +1,18 @@
 #pragma once
 
 #include <csignal>
-#include <initializer_list>
 #include <vector>
 
 namespace console {
 
-// Catches signals for the wait loop: the handler only writes the signal's
-// number to a pipe that the loop polls, so every real reaction happens
-// outside the handler. One instance at a time; it puts back the signals'
-// earlier dispositions when it goes.
+// Catches signals for the wait loop. The handler only marks its signal as
+// arrived and writes a byte to a pipe that the loop polls, so every real
+// reaction happens outside the handler. The byte only wakes the loop: a full
+// pipe loses no signal, as the marks say which ones came. One instance at a
+// time; it puts back the signals' earlier dispositions when it goes.
 class SignalPipe {
  public:
-  explicit SignalPipe(std::initializer_list<int> signals);
+  explicit SignalPipe(const std::vector<int>& signals);
   ~SignalPipe();
   SignalPipe(const SignalPipe&) = delete;
   SignalPipe& operator=(const SignalPipe&) = delete;
@@ -23,7 +23,8 @@ class SignalPipe {
   // Whether a signal may be waiting, without a system call.
   static bool Raised();
 
-  // The signals that arrived since the last call, oldest first.
+  // The signals that arrived since the last call, each once, ordered by
+  // their latest arrival.
   std::vector<int> Take();
 
   // Gives one signal its default action for a moment, and catches it again.
@@ -37,6 +38,7 @@ class SignalPipe {
   };
   int read_end_ = -1;
   int write_end_ = -1;
+  sigset_t caught_{};
   std::vector<Saved> saved_;
 };
 

@@ -14,6 +14,7 @@
 
 #include "raw_mode.h"
 #include "run_end.h"
+#include "signal_sets.h"
 #include "size_notice.h"
 #include "tick_clock.h"
 
@@ -38,6 +39,16 @@ bool SetSettings(int fd, int when, const termios& settings) {
     if (errno != EINTR) return false;
   }
   return false;
+}
+
+std::vector<int> CaughtSignals() {
+  std::vector<int> signals = SignalsThatEndTheRun();
+  signals.insert(signals.end(), {SIGWINCH, SIGCONT, SIGTSTP, SIGTTIN, SIGTTOU});
+  return signals;
+}
+
+int MillisecondsUntil(std::int64_t deadline_ns, std::int64_t now_ns) {
+  return static_cast<int>(std::max<std::int64_t>(0, (deadline_ns - now_ns + 999'999) / 1'000'000));
 }
 
 }  // namespace
@@ -72,10 +83,17 @@ std::unique_ptr<TtyHost> TtyHost::OnTerminal(int fd, const TerminalProfile& prof
 TtyHost::TtyHost(int fd, const termios& saved, const TerminalProfile& profile)
     : fd_(fd),
       saved_(saved),
-      signals_({SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGWINCH, SIGCONT, SIGTSTP, SIGTTIN, SIGTTOU}),
+      signals_(CaughtSignals()),
+      emergency_(fd, saved),
       start_ns_(MonotonicNs()),
       decoder_(profile.characters),
       writer_(profile.characters, profile.colours) {
+  // Writes never block: a terminal that reads nothing must not keep a signal
+  // waiting, nor the hand-back.
+  file_flags_ = fcntl(fd, F_GETFL);
+  if (file_flags_ < 0 || fcntl(fd, F_SETFL, file_flags_ | O_NONBLOCK) != 0) {
+    throw HostUnavailable("cannot take over the terminal: " + Reason());
+  }
   if (!SetRawMode()) throw HostUnavailable("cannot set the terminal to single keys: " + Reason());
   MeasureWindow();
 }
@@ -83,20 +101,30 @@ TtyHost::TtyHost(int fd, const termios& saved, const TerminalProfile& profile)
 TtyHost::~TtyHost() {
   // In the background the terminal is the foreground job's; ours was handed
   // back when the job stopped.
-  if (!InBackground()) HandBack();
+  if (!InBackground()) {
+    HandBack(ends_normally_ ? FrameWriter::LeaveAt::kOutputPosition : FrameWriter::LeaveAt::kFreshRow);
+  }
+  fcntl(fd_.get(), F_SETFL, file_flags_);
 }
 
 void TtyHost::Present(const Screen& screen, CursorState cursor) {
-  last_screen_ = screen;
-  last_cursor_ = cursor;
+  // A key that changes nothing costs no frame.
+  const bool unchanged = last_screen_ && last_cursor_ == cursor && *last_screen_ == screen;
+  if (!unchanged) {
+    last_screen_ = screen;
+    last_cursor_ = cursor;
+  }
   if (SignalWorkWaiting() && ActOnSignals()) return;  // the repaint has shown this frame
-  Show();
+  if (!unchanged) Show();
 }
 
 KeyCode TtyHost::NextKey() {
   for (;;) {
     if (SignalWorkWaiting()) ActOnSignals();
-    if (auto key = decoder_.Next()) return *key;
+    // Keys typed while the notice hides the screen wait until it shows again.
+    if (!window_too_small_) {
+      if (auto key = decoder_.Next()) return *key;
+    }
     Wait(std::nullopt);
   }
 }
@@ -127,12 +155,15 @@ void TtyHost::Wait(std::optional<std::int64_t> until_ns) {
     timeout.tv_sec = static_cast<time_t>(left / kNsPerSecond);
     timeout.tv_nsec = static_cast<long>(left % kNsPerSecond);
   }
-  pollfd fds[2] = {{fd_.get(), POLLIN, 0}, {signals_.ReadEnd(), POLLIN, 0}};
+  // A full queue reads nothing more: the terminal driver holds the rest and
+  // holds up whoever types or pastes. A hang-up is reported all the same.
+  const std::size_t room = KeyRoom();
+  pollfd fds[2] = {{fd_.get(), static_cast<short>(room > 0 ? POLLIN : 0), 0}, {signals_.ReadEnd(), POLLIN, 0}};
   const int ready = ppoll(fds, 2, deadline ? &timeout : nullptr, nullptr);
   if (ready < 0 && errno != EINTR && errno != EAGAIN) TerminalLost();
   if (ready > 0) {
     if ((fds[0].revents & POLLIN) != 0) {
-      ReadInput();
+      ReadInput(room);
     } else if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
       TerminalLost();
     }
@@ -144,9 +175,17 @@ void TtyHost::Wait(std::optional<std::int64_t> until_ns) {
   }
 }
 
-void TtyHost::ReadInput() {
-  char bytes[4096];
-  const ssize_t n = read(fd_.get(), bytes, sizeof bytes);
+// What may be read now: up to kKeyRoom held, and past it byte by byte only
+// to finish a key sequence or character begun, so none is split by the bound.
+std::size_t TtyHost::KeyRoom() const {
+  const std::size_t held = decoder_.Held();
+  if (held < kKeyRoom) return kKeyRoom - held;
+  return decoder_.AwaitingMore() && held < kKeyRoom + KeyDecoder::kLongestSequence ? 1 : 0;
+}
+
+void TtyHost::ReadInput(std::size_t room) {
+  char bytes[kKeyRoom];
+  const ssize_t n = read(fd_.get(), bytes, std::min(room, sizeof bytes));
   if (n > 0) {
     decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(n)));
     // The pause is counted from the last byte that arrived.
@@ -214,7 +253,7 @@ void TtyHost::Stop(int signal_number) {
   if (InBackground()) {
     writer_.Invalidate();
   } else {
-    HandBack();
+    HandBack(FrameWriter::LeaveAt::kOutputPosition);
   }
   signals_.UseDefault(signal_number);
   raise(signal_number);
@@ -229,6 +268,7 @@ bool TtyHost::SetRawMode() {
   const bool set = SetSettings(fd_.get(), TCSANOW, RawModeOf(saved_));
   const int error = errno;
   signals_.Catch(SIGTTOU);
+  if (set) emergency_.Arm();
   errno = error;
   return set;
 }
@@ -239,13 +279,24 @@ bool TtyHost::InBackground() const {
   return foreground > 0 && foreground != getpgrp();
 }
 
-void TtyHost::HandBack() noexcept {
+// The settings always go back, within kHandBackWaitNs whatever the terminal
+// does; the bytes that end the frame only when the terminal takes them.
+void TtyHost::HandBack(FrameWriter::LeaveAt at) noexcept {
+  const std::int64_t deadline = Now() + kHandBackWaitNs;
+  bool written = false;
   try {
-    WriteQuietly(writer_.Leave());
+    std::string bytes = writer_.Leave(at);
+    // CAN ends an escape sequence a cut frame left open.
+    if (frame_cut_ && !bytes.empty()) bytes.insert(0, 1, '\x18');
+    written = WriteBefore(bytes, deadline);
   } catch (...) {
     // Out of memory for a few bytes: the settings below still go back.
   }
-  SetSettings(fd_.get(), TCSADRAIN, saved_);
+  frame_cut_ = false;
+  // TCSADRAIN would wait for ever on output that a terminal never reads.
+  const bool drained = written && DrainBefore(deadline);
+  if (!drained || !SetSettings(fd_.get(), TCSADRAIN, saved_)) SetSettings(fd_.get(), TCSANOW, saved_);
+  emergency_.Disarm();
 }
 
 void TtyHost::MeasureWindow() {
@@ -253,6 +304,8 @@ void TtyHost::MeasureWindow() {
   if (ioctl(fd_.get(), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     window_rows_ = size.ws_row;
     window_columns_ = size.ws_col;
+  } else {
+    window_rows_ = window_columns_ = 0;
   }
   // A terminal that does not tell its size is taken to be large enough.
   window_too_small_ = window_rows_ > 0 && (window_rows_ < kNeededRows || window_columns_ < kNeededColumns);
@@ -262,9 +315,10 @@ void TtyHost::MeasureWindow() {
 void TtyHost::Show() {
   if (window_too_small_) {
     if (!notice_shown_) notice_shown_ = WriteAll(writer_.PresentNotice(window_rows_, window_columns_));
+  } else if (!last_screen_ || !WriteAll(writer_.Present(*last_screen_, last_cursor_))) {
     return;
   }
-  if (last_screen_) WriteAll(writer_.Present(*last_screen_, last_cursor_));
+  emergency_.SetLeaveBytes(writer_.LeaveBytes(FrameWriter::LeaveAt::kFreshRow));
 }
 
 void TtyHost::Repaint() {
@@ -275,41 +329,69 @@ void TtyHost::Repaint() {
 }
 
 // One write for the whole frame; more only when the terminal takes part of
-// it. False when a stop came first: the frame is shown whole after it.
+// it, waiting for room or a signal. False when a stop came first: the frame
+// is shown whole after it.
 bool TtyHost::WriteAll(const std::string& bytes) {
+  if (frame_cut_ && !bytes.empty()) {
+    frame_cut_ = false;
+    return WriteAll('\x18' + bytes);  // CAN ends a sequence the cut frame left open
+  }
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = write(fd_.get(), bytes.data() + done, bytes.size() - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      CollectSignals();  // a stuck terminal must not keep SIGTERM waiting
+    if (SignalPipe::Raised()) {
+      frame_cut_ = done > 0;  // also when the signal ends the run
+      CollectSignals();
       if (stop_signal_) {
         writer_.Invalidate();
         repaint_wanted_ = true;
         return false;
       }
+      frame_cut_ = false;
+    }
+    const ssize_t n = write(fd_.get(), bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
     } else if (n < 0 && errno == EAGAIN) {
-      pollfd out{fd_.get(), POLLOUT, 0};
-      poll(&out, 1, -1);
-    } else {
+      pollfd fds[2] = {{fd_.get(), POLLOUT, 0}, {signals_.ReadEnd(), POLLIN, 0}};
+      if (poll(fds, 2, -1) < 0 && errno != EINTR) TerminalLost();
+      if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) TerminalLost();
+    } else if (!(n < 0 && errno == EINTR)) {
       TerminalLost();
     }
   }
   return true;
 }
 
-void TtyHost::WriteQuietly(const std::string& bytes) noexcept {
+bool TtyHost::WriteBefore(std::string_view bytes, std::int64_t deadline_ns) noexcept {
   std::size_t done = 0;
-  for (int interruptions = 0; done < bytes.size() && interruptions < 100;) {
+  while (done < bytes.size()) {
     const ssize_t n = write(fd_.get(), bytes.data() + done, bytes.size() - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      ++interruptions;
+    } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+      const std::int64_t now = Now();
+      if (now >= deadline_ns) return false;
+      pollfd out{fd_.get(), POLLOUT, 0};
+      if (poll(&out, 1, MillisecondsUntil(deadline_ns, now)) > 0 &&
+          (out.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        return false;
+      }
     } else {
-      return;
+      return false;
     }
+  }
+  return true;
+}
+
+// Whether the terminal has taken every byte written to it by the deadline.
+bool TtyHost::DrainBefore(std::int64_t deadline_ns) noexcept {
+  for (;;) {
+    int queued = 0;
+    if (ioctl(fd_.get(), TIOCOUTQ, &queued) != 0) return false;
+    if (queued == 0) return true;
+    if (Now() >= deadline_ns) return false;
+    const timespec pause{0, 5'000'000};
+    nanosleep(&pause, nullptr);
   }
 }
 

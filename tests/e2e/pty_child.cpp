@@ -29,6 +29,7 @@ struct LaunchPlan {
   int stderr_fd;
   int error_fd;  // the launch's failure report, closed by a successful exec
   int event_fd;  // the leader's reports
+  const rlimit* stack_limit;  // nullptr: as it is
 };
 
 enum Step : int {
@@ -149,6 +150,9 @@ void SetDisposition(int signal_number, void (*handler)(int)) {
   if (dup2(stderr_fd >= 0 ? stderr_fd : terminal, 2) < 0) Fail(error_fd, kRedirect);
   close_range(3, ~0u, CLOSE_RANGE_CLOEXEC);
 
+  const rlimit no_core{0, 0};
+  setrlimit(RLIMIT_CORE, &no_core);
+  if (plan.stack_limit != nullptr) setrlimit(RLIMIT_STACK, plan.stack_limit);
   execve(plan.program, plan.argv, plan.envp);
   Fail(error_fd, kExec);
 }
@@ -256,7 +260,8 @@ PtyChild::PtyChild(const std::string& slave_path, const std::string& program,
     throw SystemError(error, "pipe");
   }
   const LaunchPlan plan{slave_path.c_str(), program.c_str(), argv.data(), envp.data(),
-                        options.input, stdout_fd, stderr_fd, error_pipe[1], event_pipe[1]};
+                        options.input, stdout_fd, stderr_fd, error_pipe[1], event_pipe[1],
+                        options.stack_limit ? &*options.stack_limit : nullptr};
 
   leader_pid_ = fork();
   if (leader_pid_ == 0) RunLeader(plan);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ struct LaunchOptions {
   StandardInput input = StandardInput::kTerminal;
   bool capture_stdout = false;  // to a file the test reads back, not the terminal
   bool capture_stderr = false;
+  // The program's stack limit, as `ulimit -s` sets it; none given keeps the test's own.
+  std::optional<rlimit> stack_limit;
 };
 
 // A program running on a pseudo-terminal as the foreground job of a session whose
@@ -31,6 +35,7 @@ struct LaunchOptions {
 // stop, continue and end of the program through a pipe. A program that led its
 // session itself would sit in an orphaned process group, where Linux drops
 // SIGTSTP, SIGTTIN and SIGTTOU, so suspending it could not be tested.
+// The program never dumps core: a test that ends it by a fault leaves no file.
 class PtyChild {
  public:
   enum class State { kRunning, kStopped, kExited };

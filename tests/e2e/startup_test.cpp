@@ -9,6 +9,7 @@
 
 #include "program_session.h"
 #include "version.h"
+#include "sanitizer.h"
 
 namespace e2e {
 namespace {
@@ -54,14 +55,6 @@ TEST(Startup, WithoutAControllingTerminalSaysSoOnOneLine) {
   EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
   EXPECT_NE(outcome.err.find("terminal"), std::string::npos) << outcome.err;
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TARVILON_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TARVILON_UNDER_ASAN 1
-#endif
-#endif
 
 TEST(Startup, RefusesCleanlyWhenMemoryIsShort) {
 #ifdef TARVILON_UNDER_ASAN

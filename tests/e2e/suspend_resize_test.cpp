@@ -149,6 +149,43 @@ TEST_F(Resize, KeysTypedWhileTheNoticeShowsTakeEffect) {
   EXPECT_TRUE(session_.WaitForText(9, "Kanałowi C 12 odpowiada częstotliwość 223.25 MHz")) << session_.ScreenDump();
 }
 
+TEST_F(Resize, KeysTypedWhileTheNoticeShowsWaitUntilTheScreenShows) {
+  StartAtMainMenu();
+  session_.Resize(20, 60);
+  ASSERT_TRUE(session_.WaitForTextAt(1, 1, kSizeNotice)) << session_.ScreenDump();
+  session_.Send("x");
+  EXPECT_EQ(session_.WaitExit(std::chrono::milliseconds(500)), TerminalSession::kStillRunning)
+      << "the key took effect unseen";
+  EXPECT_TRUE(session_.ShowsTextAt(1, 1, kSizeNotice)) << session_.ScreenDump();
+  session_.Resize(25, 80);
+  EXPECT_EQ(session_.WaitExit(), 0);
+  EXPECT_TRUE(session_.ShowsTextAt(2, 1, "Dziękuje za używanie programu.")) << session_.ScreenDump();
+  EXPECT_EQ(session_.CursorPosition(), (Position{7, 1}));
+}
+
+TEST_F(Resize, ASignalEndsTheRunWhileTheNoticeShows) {
+  StartAtMainMenu();
+  session_.Resize(20, 60);
+  ASSERT_TRUE(session_.WaitForTextAt(1, 1, kSizeNotice)) << session_.ScreenDump();
+  session_.Send("c1");
+  session_.Kill(SIGTERM);
+  EXPECT_EQ(session_.WaitExit(), 128 + SIGTERM);
+  ExpectSettingsRestored();
+  EXPECT_TRUE(session_.CursorVisible());
+  EXPECT_EQ(session_.CursorPosition(), (Position{2, 1}));  // below the notice
+}
+
+TEST_F(Resize, AWindowOfUnknownSizeCountsAsLargeEnoughAfterATooSmallOne) {
+  StartAtMainMenu();
+  const std::vector<ScreenCell> menu = ScreenCells(session_);
+  session_.Resize(20, 60);
+  ASSERT_TRUE(session_.WaitForTextAt(1, 1, kSizeNotice)) << session_.ScreenDump();
+  session_.ForgetWindowSize(25, 80);
+  EXPECT_TRUE(WaitForCells(menu)) << session_.ScreenDump();
+  session_.Send("c");
+  EXPECT_TRUE(WaitForAntennaMenu()) << session_.ScreenDump();
+}
+
 TEST_F(Resize, StartingInASmallWindowShowsTheNoticeFirst) {
   session_.Resize(20, 60);
   StartProgram();

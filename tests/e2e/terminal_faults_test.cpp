@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "program_session.h"
 
@@ -57,16 +64,26 @@ struct EndingCase {
 
 void PrintTo(const EndingCase& c, std::ostream* os) { *os << "signal " << c.signal_number << " at " << PlaceName(c.place); }
 
-std::string CaseName(const testing::TestParamInfo<EndingCase>& info) {
-  const int s = info.param.signal_number;
-  const char* name = s == SIGTERM ? "term" : s == SIGHUP ? "hup" : s == SIGINT ? "int" : "quit";
-  return std::string(name) + "_at_" + PlaceName(info.param.place);
+std::string SignalName(int signal_number) {
+  const char* name = sigabbrev_np(signal_number);
+  std::string lower = name != nullptr ? name : std::to_string(signal_number);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
 }
+
+std::string CaseName(const testing::TestParamInfo<EndingCase>& info) {
+  return SignalName(info.param.signal_number) + "_at_" + PlaceName(info.param.place);
+}
+
+// The row below the maker's notice bar, the lowest content of every screen
+// these places show.
+constexpr Position kFreshRow{24, 1};
 
 class EndingSignal : public FaultTest, public ::testing::WithParamInterface<EndingCase> {};
 
 TEST_P(EndingSignal, EndsWithTheTerminalRestoredAndTheSignalsStatus) {
   GoTo(GetParam().place);
+  const std::vector<ScreenCell> before = ScreenCells(session_);
   session_.MarkOutput();
   session_.Kill(GetParam().signal_number);
   EXPECT_EQ(session_.WaitExit(), 128 + GetParam().signal_number);
@@ -74,6 +91,11 @@ TEST_P(EndingSignal, EndsWithTheTerminalRestoredAndTheSignalsStatus) {
   EXPECT_TRUE(session_.CursorVisible());
   EXPECT_NE(session_.OutputSinceMark().find("\x1b[0m"), std::string::npos) << "colours left set";
   EXPECT_NE(session_.OutputSinceMark().find("\x1b[?7h"), std::string::npos) << "auto-wrap left off";
+  // The shell's prompt starts a row of its own below the screen, which stays.
+  EXPECT_EQ(session_.CursorPosition(), kFreshRow);
+  if (GetParam().place != Place::kRefusalPause) {
+    EXPECT_TRUE(ScreenCells(session_) == before) << session_.ScreenDump();
+  }
 }
 
 std::vector<EndingCase> AllEndingCases() {
@@ -81,10 +103,52 @@ std::vector<EndingCase> AllEndingCases() {
   for (int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
     for (Place place : {Place::kMenu, Place::kRefusalPause, Place::kLineEditing}) cases.push_back({signal_number, place});
   }
+  // The rest of the signals whose default action ends a process.
+  for (int signal_number : {SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,
+                            SIGSTKFLT, SIGRTMIN, SIGRTMAX}) {
+    cases.push_back({signal_number, Place::kLineEditing});
+  }
   return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, ::testing::ValuesIn(AllEndingCases()), CaseName);
+
+// --- Faults: the terminal comes back in the handler and the fault goes on.
+
+class FaultSignal : public FaultTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FaultSignal, RestoresTheTerminalAndDiesOfTheSignalItself) {
+  GoTo(Place::kLineEditing);
+  const std::vector<ScreenCell> before = ScreenCells(session_);
+  session_.Kill(GetParam());
+  EXPECT_EQ(session_.WaitExit(), 128 + GetParam());  // killed by it, not an exit status
+  ExpectSettingsRestored();
+  EXPECT_TRUE(session_.CursorVisible());
+  EXPECT_EQ(session_.CursorPosition(), kFreshRow);
+  EXPECT_TRUE(ScreenCells(session_) == before) << session_.ScreenDump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, FaultSignal,
+                         ::testing::Values(SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP),
+                         [](const auto& info) { return SignalName(info.param); });
+
+// --- A terminal that has stopped reading.
+
+class StuckTerminal : public FaultTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StuckTerminal, ASignalEndsTheRunWithTheSettingsBack) {
+  GoTo(Place::kMenu);
+  session_.FillOutput();
+  session_.Send("s");  // the next screen's frame cannot be written
+  std::this_thread::sleep_for(milliseconds(300));
+  session_.Kill(GetParam());
+  // A bound for a failing test; the time it takes is a figure of the benchmark.
+  EXPECT_EQ(session_.WaitExitReadingNothing(milliseconds(5000)), 128 + GetParam());
+  ExpectSettingsRestored();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StuckTerminal, ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGSEGV),
+                         [](const auto& info) { return SignalName(info.param); });
 
 // --- The terminal going away.
 

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "utf8.h"
@@ -320,6 +322,19 @@ int TerminalSession::WaitExit(Duration timeout) {
   return child_->ExitStatus();
 }
 
+int TerminalSession::WaitExitReadingNothing(Duration timeout) {
+  Child();
+  const Clock::time_point deadline = Clock::now() + timeout;
+  for (;;) {
+    ReadChildEvents();
+    if (Exited()) return child_->ExitStatus();
+    const Clock::duration remaining = deadline - Clock::now();
+    if (remaining <= Clock::duration::zero()) return kStillRunning;
+    pollfd events{child_->EventFd(), POLLIN, 0};
+    poll(&events, 1, PollMilliseconds(std::chrono::duration_cast<Duration>(remaining)));
+  }
+}
+
 void TerminalSession::Kill(int signal_number) {
   Child();
   ReadChildEvents();
@@ -338,15 +353,34 @@ bool TerminalSession::Continue(Duration timeout) {
   return WaitUntil([](const TerminalSession& session) { return !session.Stopped(); }, timeout);
 }
 
-void TerminalSession::Resize(int rows, int columns) {
+void TerminalSession::Resize(int rows, int columns) { SetWindowSize(rows, columns, WindowSize(rows, columns)); }
+
+void TerminalSession::FillOutput() {
+  const UniqueFd fd(open(slave_path_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.Valid()) throw SystemError("open " + slave_path_);
+  const std::string block(4096, '.');
+  // The terminal moves output on in the background: full means full twice.
+  for (int full_rounds = 0; full_rounds < 2;) {
+    bool took = false;
+    while (write(fd.Get(), block.data(), block.size()) > 0) took = true;
+    if (errno != EAGAIN) throw SystemError("write to " + slave_path_);
+    full_rounds = took ? 0 : full_rounds + 1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+void TerminalSession::ForgetWindowSize(int emulator_rows, int emulator_columns) {
+  SetWindowSize(emulator_rows, emulator_columns, winsize{});
+}
+
+void TerminalSession::SetWindowSize(int emulator_rows, int emulator_columns, const winsize& told) {
   if (!master_fd_.Valid()) throw std::logic_error("the terminal was hung up");
-  CheckSize(rows, columns);
+  CheckSize(emulator_rows, emulator_columns);
   TakeOutput();
-  vterm_set_size(emulator_.get(), rows, columns);
-  rows_ = rows;
-  columns_ = columns;
-  const winsize size = WindowSize(rows, columns);
-  if (ioctl(master_fd_.Get(), TIOCSWINSZ, &size) < 0) throw SystemError("TIOCSWINSZ");
+  vterm_set_size(emulator_.get(), emulator_rows, emulator_columns);
+  rows_ = emulator_rows;
+  columns_ = emulator_columns;
+  if (ioctl(master_fd_.Get(), TIOCSWINSZ, &told) < 0) throw SystemError("TIOCSWINSZ");
 }
 
 void TerminalSession::HangUp() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/ioctl.h>
 #include <sys/types.h>
 #include <termios.h>
 #include <vterm.h>
@@ -104,6 +105,9 @@ class TerminalSession {
   // when the time-out passes. All output written before the end has reached the
   // screen when this returns.
   int WaitExit(Duration timeout = kDefaultTimeout);
+  // As WaitExit, but takes none of the program's output while it runs, as a
+  // terminal that has stopped reading; what it wrote is taken once it ended.
+  int WaitExitReadingNothing(Duration timeout = kDefaultTimeout);
   // Sends a signal to the program; does nothing once it has ended.
   void Kill(int signal_number);
   // Job control as a shell's user has it: SIGTSTP, then wait for the stop.
@@ -116,6 +120,13 @@ class TerminalSession {
   // Changes the window size of the terminal (the program gets SIGWINCH) and of the
   // emulator. Output that arrived before the change is taken at the old size.
   void Resize(int rows, int columns);
+  // Fills what the terminal holds of output, as another program sharing it
+  // would, until it takes no more, so that the program's next write finds no
+  // room while the test reads nothing.
+  void FillOutput();
+  // Makes the terminal tell a size of 0x0, as some terminals do, while the
+  // emulator takes the given size.
+  void ForgetWindowSize(int emulator_rows, int emulator_columns);
   // Closes the terminal as a closed terminal window does: the program gets SIGHUP
   // and its reads fail. The screen stays readable; settings, Send and Resize are
   // gone.
@@ -138,6 +149,8 @@ class TerminalSession {
   void TakeFinalOutput();
   void WaitForActivity(Duration wait);
   void WritePending();
+  // The emulator takes its size, the program is told `told`.
+  void SetWindowSize(int emulator_rows, int emulator_columns, const winsize& told);
   CellColor ToCellColor(const VTermColor& color) const;
   Rgb BuiltInColor(int index) const;
   void CheckCell(int row, int column) const;

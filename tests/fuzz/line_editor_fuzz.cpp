@@ -185,6 +185,7 @@ class FuzzHost : public console::Host {
   }
 
   void WaitTickChange() override {}
+  void RunEndsNormally() override {}
 
  private:
   Input& input_;

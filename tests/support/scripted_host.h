@@ -55,11 +55,14 @@ class ScriptedHost : public console::Host {
     }
   }
 
+  void RunEndsNormally() override { ended_normally_ = true; }
+
   const std::vector<Frame>& frames() const { return frames_; }
   const Frame& LastFrame() const { return frames_.back(); }
   unsigned long tick_changes() const { return tick_changes_; }
   std::size_t keys_taken() const { return keys_taken_; }
   std::size_t keys_left() const { return keys_.size(); }
+  bool ended_normally() const { return ended_normally_; }
 
  private:
   console::KeyQueue keys_;
@@ -67,6 +70,7 @@ class ScriptedHost : public console::Host {
   std::vector<Frame> frames_;
   unsigned long tick_changes_ = 0;
   std::size_t keys_taken_ = 0;
+  bool ended_normally_ = false;
 };
 
 }  // namespace testing_support

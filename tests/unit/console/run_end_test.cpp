@@ -35,6 +35,7 @@ TEST(ReportError, WritesTheErrorLineOnTheNextRowInLightGrey) {
   ASSERT_FALSE(host.frames().empty());
   EXPECT_TRUE(host.LastFrame().cursor.visible);
   EXPECT_EQ(host.LastFrame().cursor.at, (Position{9, 27}));
+  EXPECT_FALSE(host.ended_normally());  // the prompt comes on a fresh row, not after the line
 }
 
 TEST(ReportError, OnRow24ScrollsFirstAndLeavesRow25) {
@@ -60,6 +61,7 @@ TEST(EndProgram, KeepsTheScreenAndShowsTheCursorAtTheOutputPosition) {
   EXPECT_EQ(TrimmedRow(host.LastFrame().screen, 1), "kept");
   EXPECT_TRUE(host.LastFrame().cursor.visible);
   EXPECT_EQ(host.LastFrame().cursor.at, (Position{7, 1}));
+  EXPECT_TRUE(host.ended_normally());
 }
 
 struct StoreCase {

@@ -4,16 +4,24 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "cp852.h"
 #include "run_end.h"
+#include "signal_sets.h"
 
 namespace console {
 namespace {
@@ -158,17 +166,34 @@ TEST(TtyHost, DecodesSequencesAndALoneEsc) {
   EXPECT_EQ(host->NextKey(), CharacterKey(0x88));
 }
 
-TEST(TtyHost, PresentsFramesAndHandsTheTerminalBack) {
+struct HandBackCase {
+  const char* name;
+  bool ends_normally;
+  std::string leave;
+};
+
+class HandBack : public testing::TestWithParam<HandBackCase> {};
+
+TEST_P(HandBack, PresentsFramesAndHandsTheTerminalBack) {
   PseudoTerminal pty;
   {
     auto host = pty.Host();
     Screen screen;
     screen.WriteChars("Hi");
+    screen.SetOutputPosition({1, 3});
     host->Present(screen, {false, screen.OutputPosition()});
     EXPECT_EQ(pty.ReadUntil("Hi"), kFirstFrame + "Hi");
+    if (GetParam().ends_normally) host->RunEndsNormally();
   }
-  EXPECT_EQ(pty.ReadUntil("\x1b[?7h"), "\x1b[1;3H\x1b[0m\x1b[?25h\x1b[?7h");
+  EXPECT_EQ(pty.ReadUntil("\x1b[?7h"), GetParam().leave);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, HandBack,
+    testing::Values(HandBackCase{"normal_end_at_the_output_position", true, "\x1b[1;3H\x1b[0m\x1b[?25h\x1b[?7h"},
+                    // Below the lowest row that shows anything, so the shell's prompt starts a row of its own.
+                    HandBackCase{"other_end_on_a_fresh_row", false, "\x1b[0m\x1b[H\n\x1b[?25h\x1b[?7h"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(TtyHost, HangUpEndsTheRun) {
   PseudoTerminal pty;
@@ -199,7 +224,79 @@ TEST_P(EndingSignal, EndsTheRunAndItsEarlierHandlerComesBack) {
   EXPECT_EQ(now.sa_handler, &Sentinel);
 }
 
-INSTANTIATE_TEST_SUITE_P(TermHupIntQuit, EndingSignal, testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT));
+// Every signal whose default action would end the process, but for faults.
+INSTANTIATE_TEST_SUITE_P(AllThatEndTheProcess, EndingSignal, testing::ValuesIn(SignalsThatEndTheRun()),
+                         [](const auto& info) { return "signal_" + std::to_string(info.param); });
+
+TEST(TtyHost, ASignalBehindAFullSignalPipeIsNotLost) {
+  PseudoTerminal pty;
+  auto host = pty.Host();
+  // Far more wake-ups than a pipe holds, none of them taken yet.
+  for (int i = 0; i < 100'000; ++i) raise(SIGWINCH);
+  raise(SIGTERM);
+  EXPECT_EQ(EndStatus(*host), ExitForSignal(SIGTERM));
+}
+
+// Bytes the terminal driver still holds for the program.
+int UnreadInput(int fd) {
+  int bytes = 0;
+  EXPECT_EQ(ioctl(fd, FIONREAD, &bytes), 0);
+  return bytes;
+}
+
+TEST(TtyHost, ReadsOnlyWhatTheKeyQueueHoldsAndLosesNothing) {
+  PseudoTerminal pty;
+  auto host = pty.Host();
+  std::string typed;
+  for (int i = 0; i < 6000; ++i) typed.push_back(static_cast<char>('a' + i % 26));
+  pty.Type(typed);
+  for (int i = 0; i < 3; ++i) host->WaitTickChange();
+  EXPECT_EQ(UnreadInput(pty.slave()), static_cast<int>(typed.size() - TtyHost::kKeyRoom));
+  std::string taken;
+  for (std::size_t i = 0; i < typed.size(); ++i) taken.push_back(static_cast<char>(host->NextKey().character));
+  EXPECT_EQ(taken, typed);
+}
+
+TEST(TtyHost, TheQueuesBoundSplitsNoKeySequence) {
+  PseudoTerminal pty;
+  auto host = pty.Host();
+  const std::string before(TtyHost::kKeyRoom - 1, 'a');
+  pty.Type(before + "\x1b[D" + "\xc5\x82" + "b");
+  for (int i = 0; i < 3; ++i) host->WaitTickChange();  // longer than the wait for the rest of a sequence
+  for (std::size_t i = 0; i < before.size(); ++i) ASSERT_EQ(host->NextKey(), CharacterKey('a')) << i;
+  EXPECT_EQ(host->NextKey(), ExtendedKey(key_number::kLeft));
+  EXPECT_EQ(host->NextKey(), CharacterKey(0x88));
+  EXPECT_EQ(host->NextKey(), CharacterKey('b'));
+}
+
+// A screen full of one letter: every other frame of these rewrites every cell.
+Screen FullOf(char letter) {
+  Screen screen;
+  for (int i = 0; i < Screen::kRows * Screen::kColumns - 1; ++i) screen.WriteChars(std::string(1, letter));
+  return screen;
+}
+
+TEST(TtyHost, AnEndingSignalEndsARunStuckOnATerminalThatReadsNothing) {
+  PseudoTerminal pty;
+  const termios before = SettingsOf(pty.slave());
+  std::thread killer;
+  int status = -1;
+  {
+    auto host = pty.Host();
+    killer = std::thread([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      kill(getpid(), SIGTERM);
+    });
+    try {
+      for (int frame = 0; frame < 1000; ++frame) host->Present(FullOf(frame % 2 == 0 ? 'A' : 'B'), {});
+    } catch (const RunEnded& end) {
+      status = end.exit_status;
+    }
+    killer.join();
+  }
+  EXPECT_EQ(status, ExitForSignal(SIGTERM));
+  EXPECT_TRUE(SameSettings(SettingsOf(pty.slave()), before));
+}
 
 TEST(TtyHost, KeysTypedWhileWaitingForTheClockStayQueued) {
   PseudoTerminal pty;
@@ -230,25 +327,49 @@ TEST(TtyHost, ResizeRepaintsTheLastFrame) {
   EXPECT_EQ(pty.ReadUntil("Hi"), kFirstFrame + "Hi");
 }
 
-TEST(TtyHost, TooSmallAWindowShowsTheNoticeWhileFramesAndKeysGoOn) {
-  PseudoTerminal pty;
+// A host started on a 60x20 window, showing the notice instead of "Hi".
+std::unique_ptr<TtyHost> HostShowingTheNotice(PseudoTerminal& pty, Screen& screen) {
   pty.Resize(20, 60);
   auto host = pty.Host();
-  Screen screen;
   screen.WriteChars("Hi");
   host->Present(screen, {});
   EXPECT_EQ(pty.ReadUntil("znaków"), "\x1b[?25l\x1b[?7l\x1b[0m\x1b[H\x1b[2JPowiększ okno terminala do 80×25 znaków");
+  return host;
+}
+
+TEST(TtyHost, TooSmallAWindowShowsTheNoticeAndKeysWaitUntilTheScreenShows) {
+  PseudoTerminal pty;
+  Screen screen;
+  auto host = HostShowingTheNotice(pty, screen);
   screen.WriteChars(" there");
   host->Present(screen, {true, screen.OutputPosition()});
   pty.Type("k");
-  EXPECT_EQ(host->NextKey(), CharacterKey('k'));
 
-  pty.Resize(25, 80);
-  raise(SIGWINCH);
-  pty.Type("m");
-  EXPECT_EQ(host->NextKey(), CharacterKey('m'));
+  std::atomic<bool> enlarged = false;
+  std::thread user([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    pty.Resize(25, 80);
+    enlarged = true;
+    kill(getpid(), SIGWINCH);
+  });
+  const KeyCode key = host->NextKey();
+  const bool shown_first = enlarged;
+  user.join();
+  EXPECT_EQ(key, CharacterKey('k'));
+  EXPECT_TRUE(shown_first) << "the key took effect while the notice hid the screen";
   // Nothing of the frames came while the notice showed; the last one comes whole.
   EXPECT_EQ(pty.ReadUntil("\x1b[?25h"), kFirstFrame + "Hi there\x1b[?25h");
+}
+
+TEST(TtyHost, AWindowOfUnknownSizeCountsAsLargeEnough) {
+  PseudoTerminal pty;
+  Screen screen;
+  auto host = HostShowingTheNotice(pty, screen);
+  pty.Resize(0, 0);
+  raise(SIGWINCH);
+  pty.Type("k");
+  EXPECT_EQ(host->NextKey(), CharacterKey('k'));
+  EXPECT_EQ(pty.ReadUntil("Hi"), kFirstFrame + "Hi");
 }
 
 TEST(TtyHost, ShrinkingShowsTheNoticeAgainAtTheNewSize) {
@@ -297,6 +418,77 @@ TEST(TtyHost, DrawsAndReadsInTheProfilesCharacterSet) {
   host->Present(screen, {});
   EXPECT_EQ(pty.ReadUntil("d\xbc"), kFirstFrame + "\x1b[1m\xa3\xf3" "d\xbc");
 }
+
+// --- Faults inside the program, in a child process that dies of them.
+
+enum class Fault { kBadPointer, kStackOverflow, kUncaughtException, kAbort };
+
+int Deeper(int depth) {
+  volatile char room[1024];
+  room[0] = static_cast<char>(depth);
+  if (depth == std::numeric_limits<int>::max()) return 0;
+  return Deeper(depth + 1) + room[0];
+}
+
+void Throw() { throw std::runtime_error("nobody catches this"); }
+void CallWithoutCatching(void (*function)()) noexcept { function(); }
+
+[[noreturn]] void Commit(Fault fault) {
+  switch (fault) {
+    case Fault::kBadPointer: {
+      // A page that may not be touched, rather than null, which the undefined
+      // behaviour sanitizer would catch first.
+      void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      *static_cast<volatile int*>(page) = 1;
+      break;
+    }
+    case Fault::kStackOverflow:
+      Deeper(0);
+      break;
+    case Fault::kUncaughtException:
+      CallWithoutCatching(Throw);
+      break;
+    case Fault::kAbort:
+      std::abort();
+  }
+  _exit(0);
+}
+
+struct FaultCase {
+  const char* name;
+  Fault fault;
+  int signal_number;
+};
+
+class FaultInside : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(FaultInside, GivesTheTerminalBackAndDiesOfTheFault) {
+  PseudoTerminal pty;
+  const termios before = SettingsOf(pty.slave());
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int null_fd = open("/dev/null", O_WRONLY);
+    dup2(null_fd, 2);  // the message of std::terminate
+    auto host = pty.Host();
+    Screen screen;
+    screen.WriteChars("Hi");
+    host->Present(screen, {});
+    Commit(GetParam().fault);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam().signal_number) << "wait status " << status;
+  EXPECT_TRUE(SameSettings(SettingsOf(pty.slave()), before));
+  EXPECT_EQ(pty.ReadUntil("\x1b[?7h"), kFirstFrame + "Hi" + "\x1b[0m\x1b[H\n\x1b[?25h\x1b[?7h");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultInside,
+                         testing::Values(FaultCase{"bad_pointer", Fault::kBadPointer, SIGSEGV},
+                                         FaultCase{"stack_overflow", Fault::kStackOverflow, SIGSEGV},
+                                         FaultCase{"uncaught_exception", Fault::kUncaughtException, SIGABRT},
+                                         FaultCase{"abort", Fault::kAbort, SIGABRT}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(TtyHost, RefusesWhatIsNoTerminal) {
   const int fd = open("/dev/null", O_RDWR | O_CLOEXEC);
