@@ -1,13 +1,11 @@
-#include <cmath>
-
 #include "console.h"
+#include "tick_rate.h"
 
 namespace console {
 
 namespace {
 
-constexpr Real kTicksPerSecond = 1193180.0L / 65536.0L;  // exact in binary
-constexpr Real kLongestDelay = 86400;                      // one day
+constexpr int kLongestDelay = 86400;  // seconds: one day
 
 }  // namespace
 
@@ -28,11 +26,11 @@ std::string Console::ReadKey(std::int16_t count) {
 
 void Console::Delay(Real seconds) {
   if (!(seconds >= 0 && seconds <= kLongestDelay)) ReportError(kErrorBadArgument, location::kDelay);
-  // nearbyint rounds half to even in the default rounding mode.
-  const auto ticks = static_cast<unsigned long>(std::nearbyint(seconds * kTicksPerSecond));
+  const Real ticks_per_second = Real(kTimerInputHz) / Real(kTimerInputPerTick);  // exact in binary
+  const std::uint64_t ticks = RoundHalfToEven(seconds * ticks_per_second);
   if (ticks == 0) return;
   Present();
-  for (unsigned long i = 0; i < ticks; ++i) host_.WaitTickChange();
+  for (std::uint64_t i = 0; i < ticks; ++i) host_.WaitTickChange();
 }
 
 }  // namespace console

@@ -15,7 +15,7 @@ struct ConversionScreenData {
   float ConverterState::*field;
   int location;  // of the store of the typed channel, for the error line
   bool (*accepts)(float n);
-  long double (*convert)(ConverterState& state);  // the frequency to show
+  console::Real (*convert)(ConverterState& state);  // the frequency to show
   std::string_view result_lead;
   Screen self;
 };
@@ -24,19 +24,19 @@ struct ConversionScreenData {
 // no frequency of its own: refuse it rather than show a stale one.
 bool AcceptsVhfChannel(float n) { return IsVhfChannel(n) && !IsInVhfGap(n); }
 
-long double ShownVhfFrequency(ConverterState& state) {
+console::Real ShownVhfFrequency(ConverterState& state) {
   VhfFrequency(state);
-  return state.Frequency;
+  return console::Real(state.Frequency);
 }
 
-long double ShownUhfFrequency(ConverterState& state) {
+console::Real ShownUhfFrequency(ConverterState& state) {
   UhfFrequency(state);
-  return state.Frequency;
+  return console::Real(state.Frequency);
 }
 
 const ConversionScreenData kCable{texts::CableTitle,      &ConverterState::ChannelNumber,
                                   624,                    IsCableChannel,
-                                  CableFrequency,         texts::CableResultLead,
+                                  CableFrequency<>,       texts::CableResultLead,
                                   Screen::CableScreen};
 const ConversionScreenData kVhf{texts::VhfTitle,          &ConverterState::VhfChannelNumber,
                                 1319,                     AcceptsVhfChannel,
@@ -57,7 +57,7 @@ Screen Refuse(console::Console& console, const ConversionScreenData& screen) {
 }
 
 void PrintResult(console::Console& console, const ConversionScreenData& screen, ConverterState& state) {
-  const long double frequency = screen.convert(state);
+  const console::Real frequency = screen.convert(state);
   console.NewLine();
   console.SetColor(colors::kBodyForeground);
   console.NewLine();
@@ -83,7 +83,7 @@ Screen RunConversionScreen(console::Console& console, ConverterState& state, con
   console.PrintText(texts::ChannelPrompt);
   console.SetColor(colors::kTyped);
 
-  const long double typed = console.InputNumber(texts::EmptyPrompt, false, true);
+  const console::Real typed = console.InputNumber(texts::EmptyPrompt, false, true);
   // A channel too large for single precision is just another channel that no
   // plan has: refuse it instead of ending the run.
   if (!console::FitsSingle(typed)) return Refuse(console, screen);

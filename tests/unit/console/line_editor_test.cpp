@@ -28,7 +28,7 @@ struct Editing {
   long double Answer() {
     console.Locate(6, 1);
     console.PrintText(std::string(63, 'q'));
-    return console.InputNumber("", false, true);
+    return console::ToLongDouble(console.InputNumber("", false, true));
   }
 };
 
