@@ -1,6 +1,7 @@
 // The benchmark of the release program: start-up, bytes per screen, echo of
 // a typed digit, the refusal pause, CPU while waiting and peak memory, each
-// beside a minimal reference program where it has one. A measurement, not a
+// beside a minimal reference program where it has one; and the cost of one
+// conversion in the software working precision. A measurement, not a
 // test: it exits 0 whether the goals are met or not.
 //
 //   tarvilon_bench [--runs N] [--launches L] [--program PATH]
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion_cost.h"
 #include "cpu_placement.h"
 #include "figures.h"
 #include "machine.h"
@@ -104,6 +106,8 @@ int main(int argc, char** argv) {
             << "reference: " << REFERENCE_PROGRAM << "\n"
             << "machine:   " << bench::DescribeMachine() << "\n"
             << "CPUs:      " << bench::Describe(placement) << "\n\n";
-  bench::PrintTable(std::cout, bench::BuildFigures(measured));
+  std::vector<bench::Figure> figures = bench::BuildFigures(measured);
+  figures.push_back(bench::MeasureConversionCost());
+  bench::PrintTable(std::cout, figures);
   return 0;
 }
