@@ -17,6 +17,7 @@
 // conversions, each rounded once, and the exact helpers below. No library
 // function whose last bit may differ between C libraries (pow, exp, log).
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <concepts>
@@ -60,8 +61,23 @@ inline bool SignBit(long double x) { return std::signbit(x); }
 inline long double Magnitude(long double x) { return std::fabs(x); }
 // e with 2^e <= |x| < 2^(e+1), for a finite x other than zero.
 inline int BinaryExponent(long double x) { return std::ilogb(x); }
-// x * 2^n: exact unless the result leaves the normal range.
-inline long double ScaleByTwo(long double x, int n) { return std::ldexp(x, n); }
+// 2^n for a normal exponent, from the format's bits: no call into libm, whose
+// pages ldexp would add to the program's memory.
+inline long double PowerOfTwo(int n) {
+  struct Bits {
+    std::uint64_t significand;
+    std::uint16_t sign_and_exponent;
+    unsigned char padding[sizeof(long double) - 10];
+  };
+  return std::bit_cast<long double>(Bits{std::uint64_t{1} << 63, static_cast<std::uint16_t>(n + 16383), {}});
+}
+// x * 2^n: exact unless the result leaves the normal range, rounded once
+// then. Beyond the normal exponents it takes two steps, exact for the
+// magnitudes from 2^-63 up that this program scales.
+inline long double ScaleByTwo(long double x, int n) {
+  if (n >= -16382 && n <= 16383) return x * PowerOfTwo(n);
+  return x * PowerOfTwo(n / 2) * PowerOfTwo(n - n / 2);
+}
 inline long double Floor(long double x) { return std::floor(x); }
 // A whole x from 0 to below 2^64.
 inline std::uint64_t ToUnsigned(long double x) { return static_cast<std::uint64_t>(x); }
