@@ -9,18 +9,27 @@ SHELL := /bin/bash
 # includes what it builds on. tools/ensure-packages knows how to look for each
 # of them on systems without dpkg.
 PACKAGES_build        := cmake ninja-build g++
-PACKAGES_test         := $(PACKAGES_build) libgtest-dev libvterm-dev pkg-config mandoc groff-base
+# Off x86 the program itself computes in the software working precision (MPFR).
+ifeq ($(filter x86_64 i386 i486 i586 i686,$(shell uname -m)),)
+PACKAGES_build        += libmpfr-dev
+endif
+# The tests and the fuzzers check the software working precision on x86 too.
+PACKAGES_test         := $(PACKAGES_build) libgtest-dev libvterm-dev pkg-config mandoc groff-base libmpfr-dev
 PACKAGES_test-clang   := $(PACKAGES_test) clang
 PACKAGES_test-asan    := $(PACKAGES_test)
+PACKAGES_test-software := $(PACKAGES_test)
+# The cross build for arm64: compiler, emulator and the arm64 libraries.
+PACKAGES_test-arm64   := cmake ninja-build g++-aarch64-linux-gnu qemu-user \
+                         libgtest-dev:arm64 libmpfr-dev:arm64 libncurses-dev:arm64
 # libclang-rt-14-dev holds the libFuzzer runtime clang++ links the fuzz targets with.
-PACKAGES_fuzz         := cmake ninja-build clang libclang-rt-14-dev
+PACKAGES_fuzz         := cmake ninja-build clang libclang-rt-14-dev libmpfr-dev
 PACKAGES_bench        := $(PACKAGES_test)
 # dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies for CPack.
 PACKAGES_package      := $(PACKAGES_build) dpkg-dev file lintian
 
 ENSURE_PACKAGES = @./tools/ensure-packages $(PACKAGES_$@)
 
-.PHONY: run build test test-clang test-asan fuzz bench package clean
+.PHONY: run build test test-clang test-asan test-software test-arm64 fuzz bench package clean
 
 run: build
 	./build/release/app/tarvilon
@@ -49,6 +58,23 @@ test-asan:
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# The whole suite again, the program computing in the software working
+# precision (MPFR) as it does on processors without the x87 format.
+test-software:
+	$(ENSURE_PACKAGES)
+	cmake --preset software
+	cmake --build --preset software
+	ctest --preset software
+
+# The program and its unit tests cross-built for arm64 and the unit tests run
+# under qemu user emulation (the end-to-end tests need the build machine's
+# terminal emulator and stay with the native suites).
+test-arm64:
+	$(ENSURE_PACKAGES)
+	cmake --preset arm64
+	cmake --build --preset arm64
+	ctest --preset arm64
 
 # Every libFuzzer target for FUZZ_SECONDS seconds (default 20) each.
 fuzz:

@@ -1,9 +1,10 @@
 // The benchmark of the release program: start-up, bytes per screen, echo of
 // a typed digit, the refusal pause, CPU while waiting and peak memory, each
 // beside a minimal reference program where it has one; then the command
-// line's lines per second beside awk and its start-up beside /bin/true, and
-// the program alone under a terminal that reads nothing and a flood of keys.
-// A measurement, not a test: it exits 0 whether the goals are met or not.
+// line's lines per second beside awk and its start-up beside /bin/true, the
+// cost of one conversion in the software working precision, and the program
+// alone under a terminal that reads nothing and a flood of keys. A
+// measurement, not a test: it exits 0 whether the goals are met or not.
 //
 //   tarvilon_bench [--runs N] [--launches L] [--program PATH]
 //     N walks through the screens of each program (15 when not given; the
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "command_line_bench.h"
+#include "conversion_cost.h"
 #include "cpu_placement.h"
 #include "figures.h"
 #include "hostile_terminal.h"
@@ -120,6 +122,7 @@ int main(int argc, char** argv) {
             << "CPUs:      " << bench::Describe(placement) << "\n\n";
   std::vector<bench::Figure> figures = bench::BuildFigures(measured);
   for (bench::Figure& figure : bench::CommandLineFigures(command_line)) figures.push_back(std::move(figure));
+  figures.push_back(bench::MeasureConversionCost());
   bench::PrintTable(std::cout, figures);
   bench::PrintHostileFigures(std::cout, hostile);
   return 0;

@@ -12,11 +12,9 @@
 #include "key_code.h"
 #include "run_end.h"
 #include "screen.h"
+#include "working_precision.h"
 
 namespace console {
-
-// Working precision of the arithmetic: a 64-bit significand.
-using Real = long double;
 
 class Console {
  public:

@@ -1,12 +1,11 @@
 #include "console.h"
-#include "whole_rounding.h"
+#include "tick_rate.h"
 
 namespace console {
 
 namespace {
 
-constexpr Real kTicksPerSecond = 1193180.0L / 65536.0L;  // exact in binary
-constexpr Real kLongestDelay = 86400;                      // one day
+constexpr int kLongestDelay = 86400;  // seconds: one day
 
 }  // namespace
 
@@ -27,7 +26,8 @@ std::string Console::ReadKey(std::int16_t count) {
 
 void Console::Delay(Real seconds) {
   if (!(seconds >= 0 && seconds <= kLongestDelay)) ReportError(kErrorBadArgument, location::kDelay);
-  const std::uint64_t ticks = RoundHalfToEven(seconds * kTicksPerSecond);
+  const Real ticks_per_second = Real(kTimerInputHz) / Real(kTimerInputPerTick);  // exact in binary
+  const std::uint64_t ticks = RoundHalfToEven(seconds * ticks_per_second);
   if (ticks == 0) return;
   Present();
   for (std::uint64_t i = 0; i < ticks; ++i) host_.WaitTickChange();

@@ -1,48 +1,15 @@
 #include "number_parse.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 namespace console {
 namespace {
 
-// The exact powers and the single rounding below hold only with the x87
-// 64-bit significand.
-static_assert(std::numeric_limits<long double>::digits == 64);
-
 constexpr int kMaxMantissaDigits = 18;
 constexpr int kMaxWrittenExponent = 324;
 constexpr int kMaxExponent = 306;
 constexpr std::uint32_t kMaxRadixValue = 0xFFFF;
-
-// 10^0 to 10^27: 5^27 still fits in 64 bits, so every entry is exact.
-constexpr std::size_t kExactPowerCount = 28;
-constexpr std::array<long double, kExactPowerCount> kExactPowers = [] {
-  std::array<long double, kExactPowerCount> powers{};
-  long double power = 1.0L;
-  for (long double& entry : powers) {
-    entry = power;
-    power *= 10.0L;
-  }
-  return powers;
-}();
-
-// 10^(28k), each correctly rounded by the compiler from its literal.
-constexpr std::array<long double, 11> kCoarsePowers = {1e0L,   1e28L,  1e56L,  1e84L,  1e112L, 1e140L,
-                                                       1e168L, 1e196L, 1e224L, 1e252L, 1e280L};
-
-static_assert(kMaxExponent / kExactPowerCount < kCoarsePowers.size());
-
-// 10^n for 0 <= n <= 306: exact up to 10^27, beyond that one rounded coarse
-// power times an exact one, so two roundings at most.
-long double PowerOfTen(int n) {
-  const auto index = static_cast<std::size_t>(n);
-  if (index < kExactPowerCount) return kExactPowers[index];
-  return kCoarsePowers[index / kExactPowerCount] * kExactPowers[index % kExactPowerCount];
-}
 
 // The characters not yet read. Past the end it shows '\0', which continues
 // no item.
@@ -108,7 +75,7 @@ std::optional<int> ReadWrittenExponent(Cursor& in) {
   return negative ? -value : value;
 }
 
-std::optional<long double> ReadDecimal(Cursor& in) {
+std::optional<NumberItem> ReadDecimal(Cursor& in) {
   const bool negative = in.Peek() == '-';
   in.TakeSign();
 
@@ -127,12 +94,7 @@ std::optional<long double> ReadDecimal(Cursor& in) {
 
   const int exponent = written_exponent - mantissa.fraction_digits;
   if (exponent < -kMaxExponent || exponent > kMaxExponent) return std::nullopt;
-
-  // Below 10^18 the digits convert exactly, so the one operation with the
-  // power is the only rounding whenever the power is exact.
-  const auto digits = static_cast<long double>(mantissa.digits);
-  const long double magnitude = exponent >= 0 ? digits * PowerOfTen(exponent) : digits / PowerOfTen(-exponent);
-  return negative ? -magnitude : magnitude;
+  return NumberItem{.negative = negative, .digits = mantissa.digits, .exponent = exponent};
 }
 
 struct RadixLetter {
@@ -155,7 +117,7 @@ unsigned TakeRadixBase(Cursor& in) {
 }
 
 // After the "&".
-std::optional<long double> ReadRadix(Cursor& in) {
+std::optional<NumberItem> ReadRadix(Cursor& in) {
   const unsigned base = TakeRadixBase(in);
 
   std::uint32_t value = 0;
@@ -171,18 +133,17 @@ std::optional<long double> ReadRadix(Cursor& in) {
   if (!any_digit) return std::nullopt;
 
   // The 16 bits read as a signed integer.
-  const auto as_signed = static_cast<std::int32_t>(value);
-  return static_cast<long double>(as_signed > 0x7FFF ? as_signed - 0x10000 : as_signed);
+  const bool negative = value > 0x7FFF;
+  return NumberItem{.negative = negative, .digits = negative ? 0x10000 - value : value, .exponent = 0};
 }
 
 }  // namespace
 
-long double ParseNumber(std::string_view line) noexcept {
+std::optional<NumberItem> ReadNumberItem(std::string_view line) noexcept {
   Cursor in(line);
   while (in.Take(' ')) {
   }
-  const std::optional<long double> value = in.Take('&') ? ReadRadix(in) : ReadDecimal(in);
-  return value.value_or(+0.0L);
+  return in.Take('&') ? ReadRadix(in) : ReadDecimal(in);
 }
 
 }  // namespace console

@@ -1,27 +1,47 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "working_precision.h"
 
 namespace console {
 
-// Turns the text of one answer line into a number with a 64-bit significand.
+// The first number item of an answer line, before any arithmetic: its
+// magnitude is digits * 10^exponent.
 //
 // Leading blanks are skipped. Then one item is read and the rest of the line
 // is ignored:
 //   decimal form  [+|-] digits [. digits] [E|e|D|d [+|-] digits]
 //                 at most 18 mantissa digits (leading and trailing zeros
 //                 count), a written exponent of magnitude at most 324,
-//                 and E, the written exponent minus the fraction digits,
-//                 from -306 to 306;
+//                 and the exponent, the written one minus the fraction
+//                 digits, from -306 to 306;
 //   radix form    & [H|h 16, O|o|Q|q 8, B|b 2; none: 8] digits
 //                 at most 65535, read as a signed 16-bit integer.
-// Anything else is malformed and gives +0; "-0" gives a negative zero.
+// Anything else is malformed: nullopt.
+struct NumberItem {
+  bool negative = false;
+  std::uint64_t digits = 0;
+  int exponent = 0;
+};
+std::optional<NumberItem> ReadNumberItem(std::string_view line) noexcept;
+
+// Turns the text of one answer line into a number at the working precision.
+// A malformed line gives +0; "-0" gives a negative zero.
 //
-// With D the mantissa digits as one integer, the result is D x 10^E rounded
-// once while |E| <= 27, where the power of ten is exact; beyond, its relative
-// error is below 2^-62. It is always finite.
+// The result is the digits times 10^exponent rounded once while
+// |exponent| <= 27, where the power of ten is exact; beyond, the power is
+// rounded once and the product once more. It is always finite.
 // Values beyond single precision pass through unchanged: the single-precision
 // store is the one that objects to them.
-long double ParseNumber(std::string_view line) noexcept;
+template <WorkingPrecision R = Real>
+R ParseNumber(std::string_view line) noexcept {
+  const std::optional<NumberItem> item = ReadNumberItem(line);
+  if (!item) return R(0);
+  const R magnitude = TimesPowerOfTen(R(item->digits), item->exponent);
+  return item->negative ? -magnitude : magnitude;
+}
 
 }  // namespace console

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "console.h"
 #include "number_text.h"
 #include "single_store.h"
@@ -23,9 +21,9 @@ void Console::ReportError(int number, int location) {
   screen_.SetAttribute(kInitialAttribute);
   NewLine();
   screen_.WriteChars("Error");
-  screen_.WriteChars(NumberText(number).value());
+  screen_.WriteChars(NumberText(Real(number)).value());
   screen_.WriteChars(" at pgm-ctr:");
-  screen_.WriteChars(NumberText(location).value());
+  screen_.WriteChars(NumberText(Real(location)).value());
   cursor_visible_ = true;
   Present();
   throw RunEnded{kExitRunTimeError};

@@ -1,24 +1,29 @@
 #pragma once
 
-#include <cmath>
-#include <limits>
 #include <optional>
+
+#include "working_precision.h"
 
 namespace console {
 
 // Magnitudes from here up round to infinity when stored in single precision:
-// half an ulp above the largest float.
-inline constexpr long double kSingleOverflowThreshold = 0x1p128L - 0x1p103L;
+// half an ulp above the largest float, 2^128 - 2^103.
+template <WorkingPrecision R>
+R SingleOverflowThreshold() {
+  return ScaleByTwo(R((std::uint32_t{1} << 25) - 1), 103);
+}
 
-inline bool FitsSingle(long double value) { return !(std::fabs(value) >= kSingleOverflowThreshold); }
+template <WorkingPrecision R>
+bool FitsSingle(R value) {
+  return !(Magnitude(value) >= SingleOverflowThreshold<R>());
+}
 
 // The value rounded once to single precision (to nearest, ties to even);
 // nothing when that store would overflow.
-inline std::optional<float> StoredSingle(long double value) {
+template <WorkingPrecision R>
+std::optional<float> StoredSingle(R value) {
   if (!FitsSingle(value)) return std::nullopt;
-  return static_cast<float>(value);
+  return RoundToSingle(value);
 }
-
-static_assert(std::numeric_limits<long double>::digits == 64, "the working precision needs a 64-bit significand");
 
 }  // namespace console

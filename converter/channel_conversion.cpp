@@ -19,18 +19,18 @@ struct PlanSteps {
 bool AcceptsVhfChannel(float n) { return IsVhfChannel(n) && !IsInVhfGap(n); }
 
 console::Real ShownVhfFrequency(ConverterState& state) {
-  VhfFrequency(state);
+  VhfFrequency<console::Real>(state);
   return state.Frequency;
 }
 
 console::Real ShownUhfFrequency(ConverterState& state) {
-  UhfFrequency(state);
+  UhfFrequency<console::Real>(state);
   return state.Frequency;
 }
 
 // In the order of Plan.
 const PlanSteps kPlanSteps[] = {
-    {&ConverterState::ChannelNumber, IsCableChannel, CableFrequency, kCableRange},
+    {&ConverterState::ChannelNumber, IsCableChannel, CableFrequency<console::Real>, kCableRange},
     {&ConverterState::VhfChannelNumber, AcceptsVhfChannel, ShownVhfFrequency, kVhfRange},
     {&ConverterState::ChannelNumber, IsUhfChannel, ShownUhfFrequency, kUhfRange},
 };
@@ -43,7 +43,7 @@ std::optional<ConvertedChannel> ConvertChannel(Plan plan, std::string_view line,
   const PlanSteps& steps = StepsOf(plan);
   // A channel too large for single precision is just another channel that no
   // plan has: refused, not an end of the run.
-  const std::optional<float> stored = console::StoredSingle(console::ParseNumber(line));
+  const std::optional<float> stored = console::StoredSingle(console::ParseNumber<console::Real>(line));
   if (!stored) return std::nullopt;
   state.*steps.field = *stored;
   if (!steps.accepts(*stored)) return std::nullopt;
@@ -52,7 +52,7 @@ std::optional<ConvertedChannel> ConvertChannel(Plan plan, std::string_view line,
   converted.channel = *stored;
   converted.frequency = steps.convert(state);
   // Accepted channels and their frequencies are finite, so both texts exist.
-  converted.channel_text = console::NumberText(converted.channel).value();
+  converted.channel_text = console::NumberText(console::Real(converted.channel)).value();
   converted.frequency_text = console::NumberText(converted.frequency).value();
   return converted;
 }

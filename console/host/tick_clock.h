@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <numeric>
+
+#include "tick_rate.h"
 
 namespace console {
 
@@ -8,9 +11,12 @@ namespace console {
 // at the start of the run. Exact integer arithmetic, so every tick boundary
 // falls on the same nanosecond however long the run lasts.
 struct TickClock {
-  // 1193180 / (65536 * 10^9) ticks per nanosecond, reduced by their common factor 20.
-  static constexpr std::uint64_t kTicksPerPeriod = 59659;
-  static constexpr std::uint64_t kNanosecondsPerPeriod = 3'276'800'000'000;
+  // The tick rate in ticks per nanosecond as a reduced fraction:
+  // kTicksPerPeriod ticks every kNanosecondsPerPeriod.
+  static constexpr std::uint64_t kNanosecondsPerSecond = 1'000'000'000;
+  static constexpr std::uint64_t kCommonFactor = std::gcd(kTimerInputHz, kTimerInputPerTick * kNanosecondsPerSecond);
+  static constexpr std::uint64_t kTicksPerPeriod = kTimerInputHz / kCommonFactor;
+  static constexpr std::uint64_t kNanosecondsPerPeriod = kTimerInputPerTick * kNanosecondsPerSecond / kCommonFactor;
 
   // The tick that is running after this many nanoseconds.
   static constexpr std::uint64_t TickAt(std::uint64_t elapsed_ns) {

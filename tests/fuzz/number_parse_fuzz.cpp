@@ -13,17 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "input_line.h"
+#include "editor_line.h"
 #include "number_parse.h"
 
 namespace {
-
-// Bytes the editor would not admit are dropped; the rest fill one line.
-console::InputLine EditorLine(const std::uint8_t* data, std::size_t size) {
-  console::InputLine line;
-  for (std::size_t i = 0; i < size && !line.Full(); ++i) line.Append(data[i]);
-  return line;
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -117,7 +110,7 @@ void CheckRadix(std::string_view rest, long double parsed) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const console::InputLine line = EditorLine(data, size);
+  const console::InputLine line = fuzzing::EditorLine(data, size);
   const std::string_view text = line.Text();
   const long double parsed = console::ParseNumber(text);
 

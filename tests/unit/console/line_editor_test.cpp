@@ -28,7 +28,7 @@ struct Editing {
   long double Answer() {
     console.Locate(6, 1);
     console.PrintText(std::string(63, 'q'));
-    return console.InputNumber("", false, true);
+    return console::ToLongDouble(console.InputNumber("", false, true));
   }
 };
 
@@ -44,7 +44,8 @@ TEST_P(TypedAnswer, IsEchoedAndParsed) {
   Editing e;
   e.host.Type(GetParam().typed);
   e.host.Type(kEnter);
-  EXPECT_EQ(e.Answer(), GetParam().value);
+  // The expected value as the working precision holds it, where long double is wider.
+  EXPECT_EQ(e.Answer(), console::ToLongDouble(console::Real(GetParam().value)));
   EXPECT_EQ(e.console.input_line().Text(), GetParam().typed);
   EXPECT_EQ(TrimmedRow(e.console.screen(), 6), std::string(63, 'q') + GetParam().typed);
 }

@@ -9,8 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "both_arithmetics.h"
+
 namespace console {
 namespace {
+
+using testing_support::AtWorkingPrecision;
+using testing_support::EachArithmetic;
+using testing_support::OnEachArithmetic;
 
 // The single-precision store refuses every magnitude from 2^128 - 2^103 up.
 const long double kStoreOverflow = std::ldexp(1.0L, 128) - std::ldexp(1.0L, 103);
@@ -30,19 +36,19 @@ struct ExactCase {
 
 void PrintTo(const ExactCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
-class ExactParse : public ::testing::TestWithParam<ExactCase> {};
+class ExactParse : public OnEachArithmetic<ExactCase> {};
 
 TEST_P(ExactParse, GivesTheValueWithItsSign) {
-  const long double parsed = ParseNumber(GetParam().text);
-  EXPECT_EQ(parsed, GetParam().value);
-  EXPECT_EQ(std::signbit(parsed), std::signbit(GetParam().value));
+  const long double parsed = arithmetic().parse(param().text);
+  EXPECT_EQ(parsed, AtWorkingPrecision(param().value));
+  EXPECT_EQ(std::signbit(parsed), std::signbit(param().value));
 }
 
 constexpr ExactCase kItemBoundaries[] = {
     {"7", 7},   {" 7 ", 7}, {"+7", 7},     {"7!", 7},    {"7%", 7}, {"7#", 7},       {"   42", 42}, {"12abc", 12},
     {"1 2", 1}, {"2,5", 2}, {"2.5", 2.5L}, {".5", 0.5L}, {"5.", 5}, {"1.2.3", 1.2L}, {"2.3", 2.3L}, {"007", 7},
 };
-INSTANTIATE_TEST_SUITE_P(ItemBoundaries, ExactParse, ::testing::ValuesIn(kItemBoundaries));
+INSTANTIATE_TEST_SUITE_P(ItemBoundaries, ExactParse, EachArithmetic(kItemBoundaries));
 
 constexpr ExactCase kSigns[] = {
     {"-3", -3},
@@ -71,13 +77,13 @@ constexpr ExactCase kSigns[] = {
     {"-&H10", 0.0L},
     {"+&H10", 0.0L},
 };
-INSTANTIATE_TEST_SUITE_P(Signs, ExactParse, ::testing::ValuesIn(kSigns));
+INSTANTIATE_TEST_SUITE_P(Signs, ExactParse, EachArithmetic(kSigns));
 
 constexpr ExactCase kNoNumber[] = {
     {"", 0.0L},    {"   ", 0.0L},  {"abc", 0.0L},  {".", 0.0L},    {"e5", 0.0L},    {"_7", 0.0L},  {"1e", 0.0L},
     {"1e+", 0.0L}, {"1E-x", 0.0L}, {"1e 2", 0.0L}, {"1ee2", 0.0L}, {"1e+-2", 0.0L}, {".e5", 0.0L},
 };
-INSTANTIATE_TEST_SUITE_P(NoNumber, ExactParse, ::testing::ValuesIn(kNoNumber));
+INSTANTIATE_TEST_SUITE_P(NoNumber, ExactParse, EachArithmetic(kNoNumber));
 
 // Leading and trailing zeros are mantissa digits like any other.
 constexpr ExactCase kDigitCounts[] = {
@@ -93,7 +99,7 @@ constexpr ExactCase kDigitCounts[] = {
     {"0.000000000000000001", 0.0L},
     {"1234567890.123456789", 0.0L},
 };
-INSTANTIATE_TEST_SUITE_P(DigitCounts, ExactParse, ::testing::ValuesIn(kDigitCounts));
+INSTANTIATE_TEST_SUITE_P(DigitCounts, ExactParse, EachArithmetic(kDigitCounts));
 
 constexpr ExactCase kExponents[] = {
     {"1e2", 100},
@@ -131,7 +137,7 @@ constexpr ExactCase kExponents[] = {
     {"0.5e-306", 0.0L},
     {"100000000000000000e-324", 0.0L},
 };
-INSTANTIATE_TEST_SUITE_P(Exponents, ExactParse, ::testing::ValuesIn(kExponents));
+INSTANTIATE_TEST_SUITE_P(Exponents, ExactParse, EachArithmetic(kExponents));
 
 constexpr ExactCase kRadixForms[] = {
     {"&H10", 16},
@@ -178,7 +184,7 @@ constexpr ExactCase kRadixForms[] = {
     {"&H1 0", 1},
     {"&1 7", 1},
 };
-INSTANTIATE_TEST_SUITE_P(RadixForms, ExactParse, ::testing::ValuesIn(kRadixForms));
+INSTANTIATE_TEST_SUITE_P(RadixForms, ExactParse, EachArithmetic(kRadixForms));
 
 // Beyond 10^27 the power of ten is itself rounded.
 struct InexactCase {
@@ -188,11 +194,11 @@ struct InexactCase {
 
 void PrintTo(const InexactCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
-class InexactPowerParse : public ::testing::TestWithParam<InexactCase> {};
+class InexactPowerParse : public OnEachArithmetic<InexactCase> {};
 
 TEST_P(InexactPowerParse, StaysCloseToTheTypedValue) {
-  const long double parsed = ParseNumber(GetParam().text);
-  const long double expected = GetParam().value;
+  const long double parsed = arithmetic().parse(param().text);
+  const long double expected = param().value;
   EXPECT_LE(std::fabs(parsed - expected), std::fabs(expected) * kInexactPowerTolerance)
       << "parsed " << parsed << ", typed " << expected;
 }
@@ -212,7 +218,7 @@ constexpr InexactCase kInexactCases[] = {
     {".000000000000000001e324", 1e306L},
     {"123456789012345678e306", 123456789012345678e306L},
 };
-INSTANTIATE_TEST_SUITE_P(EdgeValues, InexactPowerParse, ::testing::ValuesIn(kInexactCases));
+INSTANTIATE_TEST_SUITE_P(EdgeValues, InexactPowerParse, EachArithmetic(kInexactCases));
 
 // What the converter's single-precision store makes of the parsed value.
 struct StoreCase {
@@ -222,10 +228,10 @@ struct StoreCase {
 
 void PrintTo(const StoreCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
-class StoredParse : public ::testing::TestWithParam<StoreCase> {};
+class StoredParse : public OnEachArithmetic<StoreCase> {};
 
 TEST_P(StoredParse, RoundsToTheSingle) {
-  EXPECT_EQ(static_cast<float>(ParseNumber(GetParam().text)), GetParam().stored);
+  EXPECT_EQ(arithmetic().round_to_single(arithmetic().parse(param().text)), param().stored);
 }
 
 const StoreCase kStoreCases[] = {
@@ -250,46 +256,51 @@ const StoreCase kStoreCases[] = {
     {"1e-306", 0.0f},
     {"1e-307", 0.0f},
 };
-INSTANTIATE_TEST_SUITE_P(EdgeValues, StoredParse, ::testing::ValuesIn(kStoreCases));
+INSTANTIATE_TEST_SUITE_P(EdgeValues, StoredParse, EachArithmetic(kStoreCases));
 
-class OverflowingParse : public ::testing::TestWithParam<std::string_view> {};
+class OverflowingParse : public OnEachArithmetic<std::string_view> {};
 
 TEST_P(OverflowingParse, IsReturnedForTheStoreToRefuse) {
-  const long double parsed = ParseNumber(GetParam());
+  const long double parsed = arithmetic().parse(param());
   EXPECT_TRUE(std::isfinite(parsed));
   EXPECT_GE(std::fabs(parsed), kStoreOverflow);
+  EXPECT_FALSE(arithmetic().fits_single(parsed));
 }
 
-INSTANTIATE_TEST_SUITE_P(EdgeValues, OverflowingParse,
-                         ::testing::Values("3.4028236E38", "4e38", "1e40", "-1e40", "1e306",
+constexpr std::string_view kOverflowingTexts[] = {"3.4028236E38", "4e38", "1e40", "-1e40", "1e306",
                                            // the first 18-digit value above the threshold,
                                            // 20 units in the last place away
                                            "3.40282356779733662E38", "-3.40282356779733662E38",
-                                           "123456789012345678e306"));
+                                           "123456789012345678e306"};
+INSTANTIATE_TEST_SUITE_P(EdgeValues, OverflowingParse, EachArithmetic(kOverflowingTexts));
 
-TEST(ParseNumber, SkipsBlanksUpToTheFullLine) {
-  EXPECT_EQ(ParseNumber(std::string(254, ' ') + "7"), 7);
-  EXPECT_EQ(ParseNumber(std::string(237, ' ') + "123456789012345678"), 123456789012345678.0L);
+class WholeLines : public ::testing::TestWithParam<testing_support::Arithmetic> {};
+
+TEST_P(WholeLines, SkipBlanksUpToTheFullLine) {
+  EXPECT_EQ(GetParam().parse(std::string(254, ' ') + "7"), 7);
+  EXPECT_EQ(GetParam().parse(std::string(237, ' ') + "123456789012345678"), 123456789012345678.0L);
 }
 
 // Against the C library's correctly rounded conversion over the whole exponent
 // range: equal while the power of ten is exact, close beyond.
-TEST(ParseNumber, AgreesWithTheLibraryOverTheExponentRange) {
+TEST_P(WholeLines, AgreeWithTheLibraryOverTheExponentRange) {
   for (const std::string_view digits : {"1", "3", "7", "123456789012345678", "999999999999999999"}) {
     for (int exponent = -306; exponent <= 306; ++exponent) {
       const std::string text = std::string(digits) + "e" + std::to_string(exponent);
       SCOPED_TRACE(text);
-      const long double expected = std::strtold(text.c_str(), nullptr);
-      const long double parsed = ParseNumber(text);
+      const long double expected = AtWorkingPrecision(std::strtold(text.c_str(), nullptr));
+      const long double parsed = GetParam().parse(text);
       if (std::abs(exponent) <= 27) {
         EXPECT_EQ(parsed, expected);
       } else {
         EXPECT_LE(std::fabs(parsed - expected), expected * kInexactPowerTolerance);
       }
-      EXPECT_EQ(ParseNumber("-" + text), -parsed);
+      EXPECT_EQ(GetParam().parse("-" + text), -parsed);
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachArithmetic, WholeLines, ::testing::ValuesIn(testing_support::Arithmetics()));
 
 }  // namespace
 }  // namespace console

@@ -13,8 +13,18 @@
 #include <string>
 #include <string_view>
 
+#include "both_arithmetics.h"
+
 namespace console {
 namespace {
+
+using testing_support::AtWorkingPrecision;
+using testing_support::EachArithmetic;
+using testing_support::OnEachArithmetic;
+
+// The extremes of the x87 format, whatever long double is here.
+const long double kLargestExtended = std::ldexp(static_cast<long double>(UINT64_MAX), 16384 - 64);
+const long double kSmallestExtended = std::ldexp(1.0L, -16445);
 
 struct TextCase {
   long double value;
@@ -25,12 +35,12 @@ void PrintTo(const TextCase& c, std::ostream* os) {
   *os << std::setprecision(30) << c.value << " -> \"" << c.text << '"';
 }
 
-class NumberTextOf : public testing::TestWithParam<TextCase> {};
+class NumberTextOf : public OnEachArithmetic<TextCase> {};
 
 TEST_P(NumberTextOf, IsTheFixedText) {
-  const std::optional<std::string> text = NumberText(GetParam().value);
+  const std::optional<std::string> text = arithmetic().text(AtWorkingPrecision(param().value));
   ASSERT_TRUE(text.has_value());
-  EXPECT_EQ(*text, GetParam().text);
+  EXPECT_EQ(*text, param().text);
 }
 
 // "Single" rows are the literal stored as a float; the others are the literal
@@ -65,7 +75,7 @@ const TextCase kShapes[] = {
     {1e20L, " 1E+020 "},
     {-1e20L, "-1E+020 "},
 };
-INSTANTIATE_TEST_SUITE_P(Shapes, NumberTextOf, testing::ValuesIn(kShapes));
+INSTANTIATE_TEST_SUITE_P(Shapes, NumberTextOf, EachArithmetic(kShapes));
 
 const TextCase kBoundaries[] = {
     {-0.0L, " 0 "},
@@ -90,10 +100,10 @@ const TextCase kBoundaries[] = {
     {1e300, " 1E+300 "},
     {std::numeric_limits<double>::denorm_min(), " 4.940656458412465E-324 "},
     // Only long doubles beyond the double range need a fourth exponent digit.
-    {std::numeric_limits<long double>::max(), " 1.189731495357232E+4932 "},
-    {std::numeric_limits<long double>::denorm_min(), " 3.645199531882475E-4951 "},
+    {kLargestExtended, " 1.189731495357232E+4932 "},
+    {kSmallestExtended, " 3.645199531882475E-4951 "},
 };
-INSTANTIATE_TEST_SUITE_P(Boundaries, NumberTextOf, testing::ValuesIn(kBoundaries));
+INSTANTIATE_TEST_SUITE_P(Boundaries, NumberTextOf, EachArithmetic(kBoundaries));
 
 // The cable screen's frequency: 7 times the channel stored once as a float,
 // plus the base, handed over without being stored.
@@ -131,7 +141,7 @@ const TextCase kConverterValues[] = {
     {174.4499969482421875L, " 174.4499969482422 "},    // antenna 5.9
     {854.45001220703125L, " 854.4500122070312 "},      // antenna 68.9: an exact tie
 };
-INSTANTIATE_TEST_SUITE_P(ConverterValues, NumberTextOf, testing::ValuesIn(kConverterValues));
+INSTANTIATE_TEST_SUITE_P(ConverterValues, NumberTextOf, EachArithmetic(kConverterValues));
 
 // The run-time error line shows its number and location in the same shape.
 const TextCase kErrorLineNumbers[] = {
@@ -140,9 +150,11 @@ const TextCase kErrorLineNumbers[] = {
     {1319, " 1319 "},
     {1929, " 1929 "},
 };
-INSTANTIATE_TEST_SUITE_P(ErrorLineNumbers, NumberTextOf, testing::ValuesIn(kErrorLineNumbers));
+INSTANTIATE_TEST_SUITE_P(ErrorLineNumbers, NumberTextOf, EachArithmetic(kErrorLineNumbers));
 
-TEST(NumberText, GivesNoTextForValuesThatAreNotFinite) {
+class NumberTextOn : public testing::TestWithParam<testing_support::Arithmetic> {};
+
+TEST_P(NumberTextOn, GivesNoTextForValuesThatAreNotFinite) {
   const long double not_finite[] = {
       std::numeric_limits<long double>::infinity(),
       -std::numeric_limits<long double>::infinity(),
@@ -151,7 +163,7 @@ TEST(NumberText, GivesNoTextForValuesThatAreNotFinite) {
       std::numeric_limits<float>::infinity(),
   };
   for (const long double value : not_finite) {
-    EXPECT_EQ(NumberText(value), std::nullopt) << value;
+    EXPECT_EQ(GetParam().text(value), std::nullopt) << value;
   }
 }
 
@@ -176,8 +188,8 @@ struct Expectation {
 
 // Returns false after reporting a mismatch, so that a sweep stops at its
 // first fault instead of flooding the log.
-bool Satisfies(long double value, Expectation expected) {
-  const std::optional<std::string> text = NumberText(value);
+bool Satisfies(const testing_support::Arithmetic& arithmetic, long double value, Expectation expected) {
+  const std::optional<std::string> text = arithmetic.text(value);
   bool good = text && text->size() >= 3 && text->size() <= 24 && text->front() == ' ' &&
               (*text)[1] != '0' && text->back() == ' ';
   if (good) {
@@ -194,12 +206,12 @@ bool Satisfies(long double value, Expectation expected) {
 
 // Every channel typed with up to three decimals inside the plans' ranges,
 // and the unstored cable frequency it leads to.
-TEST(NumberTextSweep, TypedChannelsAndCableFrequenciesHaveExactDigits) {
+TEST_P(NumberTextOn, TypedChannelsAndCableFrequenciesHaveExactDigits) {
   for (int thousandths = 1000; thousandths <= 69000; ++thousandths) {
     const float channel = static_cast<float>(thousandths / 1000.0L);
-    if (!Satisfies(channel, {.reads_back_as_float = true, .exact_sixteenth_digit = true})) return;
+    if (!Satisfies(GetParam(), channel, {.reads_back_as_float = true, .exact_sixteenth_digit = true})) return;
     if (channel <= 10 &&
-        !Satisfies(LowerCableFrequency(channel),
+        !Satisfies(GetParam(), LowerCableFrequency(channel),
                    {.reads_back_as_float = false, .exact_sixteenth_digit = true})) {
       return;
     }
@@ -210,7 +222,7 @@ TEST(NumberTextSweep, TypedChannelsAndCableFrequenciesHaveExactDigits) {
 // product (2^-8 to below 2^52) the sixteen digits must be exactly rounded;
 // further out the product or the power of ten is itself rounded, and the text
 // must still read back as the same float.
-TEST(NumberTextSweep, FloatsOfEveryMagnitudeReadBackAsThemselves) {
+TEST_P(NumberTextOn, FloatsOfEveryMagnitudeReadBackAsThemselves) {
   constexpr std::uint32_t kStride = 9973;
   constexpr std::uint32_t kLargestFinite = 0x7F7FFFFF;
   const float exact_from = std::ldexp(1.0f, -8);
@@ -218,9 +230,11 @@ TEST(NumberTextSweep, FloatsOfEveryMagnitudeReadBackAsThemselves) {
   for (std::uint32_t bits = 1; bits <= kLargestFinite; bits += kStride) {
     const float value = std::bit_cast<float>(bits);
     const bool exact = value >= exact_from && value < exact_below;
-    if (!Satisfies(value, {.reads_back_as_float = true, .exact_sixteenth_digit = exact})) return;
+    if (!Satisfies(GetParam(), value, {.reads_back_as_float = true, .exact_sixteenth_digit = exact})) return;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachArithmetic, NumberTextOn, testing::ValuesIn(testing_support::Arithmetics()));
 
 }  // namespace
 }  // namespace console
