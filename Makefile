@@ -2,8 +2,8 @@
 # Debian packages a fresh machine lacks when run as root.
 
 SHELL := /bin/bash
-BUILD_PACKAGES := cmake ninja-build g++ clang libgtest-dev pkg-config
-TEST_PACKAGES := libvterm-dev
+BUILD_PACKAGES := cmake ninja-build g++ clang libgtest-dev pkg-config libncurses-dev
+TEST_PACKAGES := libvterm-dev screen
 # libclang-rt-14-dev holds the libFuzzer runtime clang++ links the fuzz targets with.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
