@@ -16,10 +16,12 @@ std::optional<TerminalCapabilities> ReadTerminalCapabilities(const std::string& 
     if (status == 1) return TerminalCapabilities{false, false};
     return std::nullopt;
   }
+  // The capability variables of <term.h> read the entry directly, where
+  // tigetstr would search the table of names for them.
   TerminalCapabilities capabilities;
-  const char* addressing = tigetstr("cup");
-  capabilities.places_cursor = addressing != nullptr && addressing != reinterpret_cast<const char*>(-1);
-  capabilities.erase_fills_background = tigetflag("bce") == 1;
+  // An entry can also cancel a capability it takes from another one.
+  capabilities.places_cursor = cursor_address != nullptr && cursor_address != reinterpret_cast<char*>(-1);
+  capabilities.erase_fills_background = back_color_erase;
   del_curterm(set_curterm(nullptr));
   return capabilities;
 }

@@ -94,14 +94,14 @@ TEST_F(InsideGnuScreen, BarBlanksAreBlueAndTheBodyBlack) {
 
 // --- Terminals that cannot place the cursor are refused before anything is drawn.
 
-struct RefusalCase {
+struct TerminalCase {
   const char* name;
   std::vector<std::string> environment;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.name; }
 
-class TerminalWithoutCursorAddressing : public ProgramTest, public ::testing::WithParamInterface<RefusalCase> {};
+class TerminalWithoutCursorAddressing : public ProgramTest, public ::testing::WithParamInterface<TerminalCase> {};
 
 TEST_P(TerminalWithoutCursorAddressing, IsRefusedOnOneLineWithStatus3) {
   LaunchOptions options;
@@ -118,19 +118,14 @@ TEST_P(TerminalWithoutCursorAddressing, IsRefusedOnOneLineWithStatus3) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, TerminalWithoutCursorAddressing,
-                         ::testing::Values(RefusalCase{"dumb", {"TERM=dumb", "LANG=C.UTF-8"}},
-                                           RefusalCase{"dumb_in_an_8_bit_locale", {"TERM=dumb", "LANG=pl_PL.ISO-8859-2"}}),
+                         ::testing::Values(TerminalCase{"dumb", {"TERM=dumb", "LANG=C.UTF-8"}},
+                                           TerminalCase{"dumb_in_an_8_bit_locale", {"TERM=dumb", "LANG=pl_PL.ISO-8859-2"}},
+                                           TerminalCase{"dumb_in_a_multi_byte_locale", {"TERM=dumb", "LANG=ja_JP.SJIS"}}),
                          [](const auto& info) { return info.param.name; });
 
-// An unset or empty TERM says nothing against the terminal: the program runs.
-struct UnnamedCase {
-  const char* name;
-  std::vector<std::string> environment;
-};
-
-void PrintTo(const UnnamedCase& c, std::ostream* os) { *os << c.name; }
-
-class UnnamedOrUnknownTerminal : public ProgramTest, public ::testing::WithParamInterface<UnnamedCase> {};
+// An unset or empty TERM, or one terminfo does not know, says nothing
+// against the terminal: the program runs.
+class UnnamedOrUnknownTerminal : public ProgramTest, public ::testing::WithParamInterface<TerminalCase> {};
 
 TEST_P(UnnamedOrUnknownTerminal, RunsWithEveryBlankInItsColour) {
   LaunchOptions options;
@@ -145,9 +140,9 @@ TEST_P(UnnamedOrUnknownTerminal, RunsWithEveryBlankInItsColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, UnnamedOrUnknownTerminal,
-                         ::testing::Values(UnnamedCase{"unset", {"LANG=C.UTF-8"}},
-                                           UnnamedCase{"empty", {"TERM=", "LANG=C.UTF-8"}},
-                                           UnnamedCase{"no_terminfo_entry", {"TERM=no-such-terminal-type", "LANG=C.UTF-8"}}),
+                         ::testing::Values(TerminalCase{"unset", {"LANG=C.UTF-8"}},
+                                           TerminalCase{"empty", {"TERM=", "LANG=C.UTF-8"}},
+                                           TerminalCase{"no_terminfo_entry", {"TERM=no-such-terminal-type", "LANG=C.UTF-8"}}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
