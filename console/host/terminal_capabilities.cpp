@@ -17,9 +17,9 @@ std::optional<TerminalCapabilities> ReadTerminalCapabilities(const std::string& 
     return std::nullopt;
   }
   // The capability variables of <term.h> read the entry directly, where
-  // tigetstr would search the table of names for them.
+  // tigetstr would search the table of names for them. An entry can also
+  // cancel a string it takes from another one.
   TerminalCapabilities capabilities;
-  // An entry can also cancel a capability it takes from another one.
   capabilities.places_cursor = cursor_address != nullptr && cursor_address != reinterpret_cast<char*>(-1);
   capabilities.erase_fills_background = back_color_erase;
   del_curterm(set_curterm(nullptr));
