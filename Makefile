@@ -8,13 +8,14 @@ SHELL := /bin/bash
 # The Debian packages each target needs, one line a target; a target's list
 # includes what it builds on. tools/ensure-packages knows how to look for each
 # of them on systems without dpkg.
-PACKAGES_build        := cmake ninja-build g++
+# libncurses-dev: the terminfo library the program reads terminal capabilities with.
+PACKAGES_build        := cmake ninja-build g++ libncurses-dev
 # Off x86 the program itself computes in the software working precision (MPFR).
 ifeq ($(filter x86_64 i386 i486 i586 i686,$(shell uname -m)),)
 PACKAGES_build        += libmpfr-dev
 endif
 # The tests and the fuzzers check the software working precision on x86 too.
-PACKAGES_test         := $(PACKAGES_build) libgtest-dev libvterm-dev pkg-config mandoc groff-base libmpfr-dev
+PACKAGES_test         := $(PACKAGES_build) libgtest-dev libvterm-dev pkg-config mandoc groff-base libmpfr-dev screen
 PACKAGES_test-clang   := $(PACKAGES_test) clang
 PACKAGES_test-asan    := $(PACKAGES_test)
 PACKAGES_test-software := $(PACKAGES_test)
@@ -22,7 +23,7 @@ PACKAGES_test-software := $(PACKAGES_test)
 PACKAGES_test-arm64   := cmake ninja-build g++-aarch64-linux-gnu qemu-user \
                          libgtest-dev:arm64 libmpfr-dev:arm64 libncurses-dev:arm64
 # libclang-rt-14-dev holds the libFuzzer runtime clang++ links the fuzz targets with.
-PACKAGES_fuzz         := cmake ninja-build clang libclang-rt-14-dev libmpfr-dev
+PACKAGES_fuzz         := cmake ninja-build clang libclang-rt-14-dev libmpfr-dev libncurses-dev
 PACKAGES_bench        := $(PACKAGES_test)
 # dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies for CPack.
 PACKAGES_package      := $(PACKAGES_build) dpkg-dev file lintian

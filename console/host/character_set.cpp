@@ -1,46 +1,16 @@
 #include "character_set.h"
 
-#include <iconv.h>
-
-#include <cerrno>
+#include <algorithm>
 
 #include "cp852.h"
 #include "glyph_fallback.h"
+#include "iconv_converter.h"
 #include "terminal_glyph.h"
 
 namespace console {
 namespace {
 
-// One conversion direction of iconv, closed when it goes.
-class Converter {
- public:
-  Converter(const std::string& to, const std::string& from) : cd_(iconv_open(to.c_str(), from.c_str())) {}
-  ~Converter() {
-    if (Valid()) iconv_close(cd_);
-  }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-
-  bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-  // The whole of `input` converted from a fresh state, or nullopt when a
-  // character has no form in the target set or the input is unfinished.
-  std::optional<std::string> Convert(std::string input) {
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    char output[32];
-    char* in = input.data();
-    std::size_t in_left = input.size();
-    char* out = output;
-    std::size_t out_left = sizeof output;
-    if (iconv(cd_, &in, &in_left, &out, &out_left) == static_cast<std::size_t>(-1) || in_left != 0) return std::nullopt;
-    // A stateful set may need bytes that end its shift state.
-    if (iconv(cd_, nullptr, nullptr, &out, &out_left) == static_cast<std::size_t>(-1)) return std::nullopt;
-    return std::string(output, sizeof output - out_left);
-  }
-
- private:
-  iconv_t cd_;
-};
+using Result = IconvConverter::Result;
 
 std::string Utf32Le(char32_t code_point) {
   std::string bytes(4, '\0');
@@ -54,6 +24,16 @@ char32_t FromUtf32Le(std::string_view bytes) {
   return code_point;
 }
 
+// The code page byte of one character beyond ASCII, given in UTF-32LE;
+// nullopt for several characters, or for one the code page lacks. What comes
+// in bytes beyond ASCII never stands for an ASCII key.
+std::optional<std::uint8_t> CellByteOfCharacter(std::string_view utf32) {
+  if (utf32.size() != 4) return std::nullopt;
+  const auto byte = cp852::FromUnicode(FromUtf32Le(utf32));
+  if (!byte || *byte < 0x80) return std::nullopt;
+  return byte;
+}
+
 // Bytes a terminal would take as a control function instead of a glyph.
 bool Printable(std::string_view bytes) {
   for (char c : bytes) {
@@ -63,57 +43,104 @@ bool Printable(std::string_view bytes) {
   return !bytes.empty();
 }
 
+// Whether the set reads `bytes` back as exactly `glyph`: then no byte of
+// them, 0x80 to 0x9F included, is anything but that printable character.
+bool ReadsBackAs(IconvConverter& from_set, std::string_view bytes, char32_t glyph) {
+  std::string code;
+  return from_set.Convert(bytes, code) == Result::kComplete && code == Utf32Le(glyph);
+}
+
 }  // namespace
 
 const CharacterSet& CharacterSet::Utf8() {
   static const CharacterSet utf8 = [] {
-    CharacterSet set;
-    set.utf8_ = true;
-    for (int byte = 0; byte < 256; ++byte) console::AppendGlyph(set.glyphs_[byte], static_cast<std::uint8_t>(byte));
-    set.typed_upper_half_.fill(kNoCellByte);
-    return set;
+    auto tables = std::make_shared<Tables>();
+    tables->utf8 = true;
+    for (int byte = 0; byte < 256; ++byte) console::AppendGlyph(tables->glyphs[byte], static_cast<std::uint8_t>(byte));
+    tables->typed_upper_half.fill(kNoCellByte);
+    return CharacterSet(std::move(tables));
   }();
   return utf8;
 }
 
 CharacterSet CharacterSet::Ascii() {
-  CharacterSet set;
+  auto tables = std::make_shared<Tables>();
   for (int byte = 0; byte < 256; ++byte) {
     const auto b = static_cast<std::uint8_t>(byte);
-    set.glyphs_[b] = std::string(1, b >= 0x20 && b < 0x7F ? static_cast<char>(b) : GlyphFallback(b));
+    tables->glyphs[b] = std::string(1, b >= 0x20 && b < 0x7F ? static_cast<char>(b) : GlyphFallback(b));
   }
-  set.typed_upper_half_.fill(kNoCellByte);
-  return set;
+  tables->typed_upper_half.fill(kNoCellByte);
+  return CharacterSet(std::move(tables));
 }
 
 std::optional<CharacterSet> CharacterSet::Named(const std::string& codeset) {
   if (codeset.empty()) return std::nullopt;  // iconv would take it as the C locale's
-  Converter to_terminal(codeset, "UTF-32LE");
-  Converter from_terminal("UTF-32LE", codeset);
-  if (!to_terminal.Valid() || !from_terminal.Valid()) return std::nullopt;
-  CharacterSet set;
+  IconvConverter to_terminal(codeset, "UTF-32LE");
+  auto from_terminal = std::make_shared<IconvConverter>("UTF-32LE", codeset);
+  if (!to_terminal.Valid() || !from_terminal->Valid()) return std::nullopt;
+  auto tables = std::make_shared<Tables>();
+  // A byte that only starts a character makes the set a multi-byte one.
+  bool multi_byte = false;
+  std::string code;
+  for (int typed = 128; typed < 256; ++typed) {
+    const Result read = from_terminal->Convert(std::string(1, static_cast<char>(typed)), code);
+    multi_byte = multi_byte || read == Result::kIncomplete;
+    const auto cell_byte = read == Result::kComplete ? CellByteOfCharacter(code) : std::nullopt;
+    tables->typed_upper_half[static_cast<std::size_t>(typed - 128)] = cell_byte ? *cell_byte : kNoCellByte;
+  }
+  std::string shown;
   for (int byte = 0; byte < 256; ++byte) {
     const auto b = static_cast<std::uint8_t>(byte);
-    const std::optional<std::string> shown = to_terminal.Convert(Utf32Le(TerminalGlyph(b)));
-    if (b >= 0x20 && b < 0x7F && shown != std::string(1, static_cast<char>(b))) return std::nullopt;
-    set.glyphs_[b] = shown && Printable(*shown) ? *shown : std::string(1, GlyphFallback(b));
+    const char32_t glyph = TerminalGlyph(b);
+    const bool converted = to_terminal.Convert(Utf32Le(glyph), shown) == Result::kComplete;
+    if (b >= 0x20 && b < 0x7F && !(converted && shown == std::string(1, static_cast<char>(b)))) return std::nullopt;
+    // The terminals of a multi-byte set give a character of two bytes two
+    // columns, which would shift the rest of the row: one byte or the fallback.
+    const bool usable = converted && Printable(shown) && ReadsBackAs(*from_terminal, shown, glyph) &&
+                        (!multi_byte || shown.size() == 1);
+    tables->glyphs[b] = usable ? shown : std::string(1, GlyphFallback(b));
   }
-  for (int typed = 128; typed < 256; ++typed) {
-    std::int16_t cell_byte = kNoCellByte;
-    const std::optional<std::string> code = from_terminal.Convert(std::string(1, static_cast<char>(typed)));
-    if (code && code->size() == 4) {
-      if (const auto byte = cp852::FromUnicode(FromUtf32Le(*code))) cell_byte = *byte;
-    }
-    set.typed_upper_half_[static_cast<std::size_t>(typed - 128)] = cell_byte;
-  }
-  return set;
+  if (multi_byte) tables->multi_byte = std::move(from_terminal);
+  return CharacterSet(std::move(tables));
 }
 
 std::optional<std::uint8_t> CharacterSet::CellByteOfTyped(std::uint8_t typed) const {
   if (typed < 128) return typed;
-  const std::int16_t cell_byte = typed_upper_half_[typed - 128u];
+  const std::int16_t cell_byte = tables_->typed_upper_half[typed - 128u];
   if (cell_byte == kNoCellByte) return std::nullopt;
   return static_cast<std::uint8_t>(cell_byte);
+}
+
+CharacterSet::Typed CharacterSet::ReadTyped(std::string_view bytes) const {
+  if (tables_->multi_byte) return ReadMultiByte(bytes);
+  return Typed{true, 1, CellByteOfTyped(static_cast<std::uint8_t>(bytes.front()))};
+}
+
+// Grows the character byte by byte until iconv takes it whole. A byte that
+// breaks it off still counts as its trail byte where it could be one in any
+// of these sets (0x40 and above, DEL aside), so that a character the C
+// library's table lacks (a vendor's extension) is one key and no trail byte
+// becomes an ASCII key; a lower byte (a control, Esc, a digit) is a key of
+// its own.
+CharacterSet::Typed CharacterSet::ReadMultiByte(std::string_view bytes) const {
+  std::string code;
+  const std::size_t longest = std::min(bytes.size(), kLongestCharacter);
+  for (std::size_t length = 1; length <= longest; ++length) {
+    switch (tables_->multi_byte->Convert(bytes.substr(0, length), code)) {
+      case Result::kComplete:
+        return Typed{true, length, CellByteOfCharacter(code)};
+      case Result::kInvalid: {
+        if (length == 1) return Typed{true, 1, std::nullopt};
+        const auto last = static_cast<unsigned char>(bytes[length - 1]);
+        const bool trail = last >= 0x40 && last != 0x7F;
+        return Typed{true, trail ? length : length - 1, std::nullopt};
+      }
+      case Result::kIncomplete:
+        break;
+    }
+  }
+  if (bytes.size() < kLongestCharacter) return Typed{false, 0, std::nullopt};
+  return Typed{true, 1, std::nullopt};  // longer than any character of these sets
 }
 
 }  // namespace console

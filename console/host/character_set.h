@@ -1,16 +1,21 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace console {
 
+class IconvConverter;
+
 // The character set the terminal shows and types in, as tables built once:
 // the bytes that show each code page 852 cell byte, and for an 8-bit set the
-// cell byte each typed byte stands for.
+// cell byte each typed byte stands for. A multi-byte set (Shift_JIS, GBK,
+// Big5, GB18030, EUC-*) reads typed characters through iconv, whole.
 class CharacterSet {
  public:
   // UTF-8, where every glyph of the code page has its own character.
@@ -20,28 +25,51 @@ class CharacterSet {
   static CharacterSet Ascii();
 
   // A set the C library's iconv can convert to, by the name a locale gives
-  // its codeset ("ISO-8859-2", "CP1250", "CP852"); nullopt when iconv does
-  // not know it or it is no 8-bit set that keeps ASCII as it is.
+  // its codeset ("ISO-8859-2", "CP1250", "CP852", "SJIS", "GBK"); nullopt
+  // when iconv does not know it or it does not keep ASCII as it is.
   static std::optional<CharacterSet> Named(const std::string& codeset);
 
-  bool IsUtf8() const { return utf8_; }
+  bool IsUtf8() const { return tables_->utf8; }
+  bool IsMultiByte() const { return tables_->multi_byte != nullptr; }
 
-  // What the terminal is sent for a cell's byte: never a control character.
-  std::string_view Glyph(std::uint8_t cell_byte) const { return glyphs_[cell_byte]; }
-  void AppendGlyph(std::string& out, std::uint8_t cell_byte) const { out += glyphs_[cell_byte]; }
+  // What the terminal is sent for a cell's byte: never a control character,
+  // and a byte of 0x80 to 0x9F only inside a character the set prints.
+  std::string_view Glyph(std::uint8_t cell_byte) const { return tables_->glyphs[cell_byte]; }
+  void AppendGlyph(std::string& out, std::uint8_t cell_byte) const { out += tables_->glyphs[cell_byte]; }
 
   // In an 8-bit set, the cell byte of a typed byte of 128 or more; nullopt
   // when the code page lacks its character.
   std::optional<std::uint8_t> CellByteOfTyped(std::uint8_t typed) const;
 
+  // The typed character that starts `bytes` with a byte of 128 or more, in
+  // an 8-bit or a multi-byte set.
+  struct Typed {
+    bool complete = true;  // false: the bytes end inside the character
+    std::size_t length = 1;
+    std::optional<std::uint8_t> cell_byte;  // nullopt: the code page lacks it, or it is no character
+  };
+  Typed ReadTyped(std::string_view bytes) const;
+
+  // No typed character of a multi-byte set is longer.
+  static constexpr std::size_t kLongestCharacter = 4;
+
  private:
   static constexpr std::int16_t kNoCellByte = -1;
 
-  CharacterSet() = default;
+  // Built once and shared by every copy: the host hands the set to its key
+  // decoder and its frame writer at every start.
+  struct Tables {
+    bool utf8 = false;
+    std::array<std::string, 256> glyphs;
+    std::array<std::int16_t, 128> typed_upper_half{};
+    std::shared_ptr<IconvConverter> multi_byte;  // from the set to UTF-32LE, for typed characters
+  };
 
-  bool utf8_ = false;
-  std::array<std::string, 256> glyphs_;
-  std::array<std::int16_t, 128> typed_upper_half_{};
+  explicit CharacterSet(std::shared_ptr<const Tables> tables) : tables_(std::move(tables)) {}
+
+  Typed ReadMultiByte(std::string_view bytes) const;
+
+  std::shared_ptr<const Tables> tables_;
 };
 
 }  // namespace console

@@ -41,11 +41,13 @@ void KeepShorter(std::string& best, std::string candidate) {
 
 std::string FrameWriter::Present(const Screen& screen, CursorState cursor) {
   std::string out;
+  // Cells cleared in the terminal's own background look like none of ours.
+  const bool draw_every_cell = !known_ && erasure_ == Erasure::kDefaultBackground;
   if (!known_) Enter(out);
   for (int row = 1; row <= Screen::kRows; ++row) {
     int column = 1;
     while (column <= Screen::kColumns) {
-      if (SameLook(Front(row, column), screen.At(row, column))) {
+      if (!draw_every_cell && SameLook(Front(row, column), screen.At(row, column))) {
         ++column;
       } else {
         column = DrawFrom(out, screen, row, column);
@@ -114,7 +116,8 @@ void FrameWriter::Invalidate() {
 }
 
 // Takes the terminal over: cursor hidden, no wrap at column 80, the start
-// colours, and a cleared screen whose cells take the black background.
+// colours, and a cleared screen whose cells take the black background (or,
+// where erasing does not paint, are all drawn next).
 void FrameWriter::Enter(std::string& out) {
   out += "\x1b[?25l\x1b[?7l" + ResetPen(kInitialAttribute, colours_) + "\x1b[H\x1b[2J";
   front_.fill(Cell{' ', kInitialAttribute});
@@ -136,6 +139,7 @@ int FrameWriter::DrawFrom(std::string& out, const Screen& screen, int row, int c
 // A long run of blanks in one background is cheaper erased than written:
 // erasing fills the cells with the pen's background and leaves the cursor.
 bool FrameWriter::TryErase(std::string& out, const Screen& screen, int row, int column, int& next_column) {
+  if (erasure_ == Erasure::kDefaultBackground) return false;
   const Cell& first = screen.At(row, column);
   if (!ShowsBlank(first.character)) return false;
   int end = column;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "character_set.h"
+#include "erasure.h"
 #include "host.h"
 #include "pen.h"
 #include "screen.h"
@@ -17,7 +18,9 @@ namespace console {
 // leaves writing them to the caller.
 //
 // The terminal runs with auto-wrap off, so writing column 80 never scrolls;
-// the cursor's column is then taken as unknown until an absolute move.
+// the cursor's column is then taken as unknown until an absolute move. Where
+// erasing leaves the terminal's default background, blanks are written, and
+// the first frame after a clear writes every cell.
 class FrameWriter {
  public:
   // Where the cursor is left when the terminal is handed back.
@@ -26,8 +29,9 @@ class FrameWriter {
     kFreshRow,        // any other end: column 1 of the row below everything shown
   };
 
-  explicit FrameWriter(const CharacterSet& characters = CharacterSet::Utf8(), ColourForm colours = ColourForm::kSixteen)
-      : characters_(characters), colours_(colours) {}
+  explicit FrameWriter(const CharacterSet& characters = CharacterSet::Utf8(), ColourForm colours = ColourForm::kSixteen,
+                       Erasure erasure = Erasure::kCurrentBackground)
+      : characters_(characters), colours_(colours), erasure_(erasure) {}
 
   // Bytes that make the terminal show these cells and this cursor. The first
   // frame, and the first after Invalidate, clears the terminal and sets its
@@ -74,6 +78,7 @@ class FrameWriter {
 
   CharacterSet characters_;
   ColourForm colours_;
+  Erasure erasure_;
   std::array<Cell, kCells> front_{};  // what the terminal shows, when known_
   bool known_ = false;                // front_, pen_ and the cursor state are true
   bool entered_ = false;              // the terminal's modes are ours until Leave

@@ -182,10 +182,12 @@ Scan ScanUtf8(std::string_view s) {
   return Key(byte ? CharacterKey(*byte) : kUnknownKey, continuations + 1);
 }
 
-// A byte of 128 or more in an 8-bit set is one character by itself.
-Scan ScanSingleByteCharacter(std::string_view s, const CharacterSet& characters) {
-  const auto byte = characters.CellByteOfTyped(At(s, 0));
-  return Key(byte ? CharacterKey(*byte) : kUnknownKey, 1);
+// A byte of 128 or more is one character by itself in an 8-bit set, and
+// starts one of one or more bytes in a multi-byte set.
+Scan ScanSetCharacter(std::string_view s, const CharacterSet& characters) {
+  const CharacterSet::Typed typed = characters.ReadTyped(s);
+  if (!typed.complete) return Incomplete();
+  return Key(typed.cell_byte ? CharacterKey(*typed.cell_byte) : kUnknownKey, typed.length);
 }
 
 Scan ScanAny(std::string_view s, const CharacterSet& characters);
@@ -214,7 +216,7 @@ Scan ScanAny(std::string_view s, const CharacterSet& characters) {
   const unsigned char c = At(s, 0);
   if (c == 0x1B) return ScanEscape(s, characters);
   if (c < 0x80) return Key(SingleByteKey(c), 1);
-  return characters.IsUtf8() ? ScanUtf8(s) : ScanSingleByteCharacter(s, characters);
+  return characters.IsUtf8() ? ScanUtf8(s) : ScanSetCharacter(s, characters);
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ namespace console {
 // Pure: the caller feeds bytes as they arrive and says when a pause has run
 // out, so a lone Esc can be told from the start of a key sequence.
 //
-// Characters come in the terminal's character set: UTF-8, or an 8-bit set in
-// which every byte is one character.
+// Characters come in the terminal's character set: UTF-8, an 8-bit set in
+// which every byte is one character, or a multi-byte set read by whole
+// characters, so that no byte of one is taken for an ASCII key.
 class KeyDecoder {
  public:
   explicit KeyDecoder(const CharacterSet& characters = CharacterSet::Utf8()) : characters_(characters) {}

@@ -24,6 +24,14 @@ bool NamesUtf8OrAscii(std::string_view codeset) {
 
 std::string_view ValueOr(const char* value) { return value == nullptr ? std::string_view() : std::string_view(value); }
 
+// An unset or empty TERM, or one terminfo has no entry for, says nothing
+// against the terminal; its blanks are then written, whatever erasing does.
+TerminalCapabilities CapabilitiesOf(std::string_view term, int terminal_fd) {
+  std::optional<TerminalCapabilities> read;
+  if (!term.empty()) read = ReadTerminalCapabilities(std::string(term), terminal_fd);
+  return read.value_or(TerminalCapabilities{.places_cursor = true, .erase_fills_background = false});
+}
+
 }  // namespace
 
 ColourForm ColourFormFor(std::string_view term, std::string_view colorterm) {
@@ -38,15 +46,19 @@ CharacterSet CharacterSetFor(std::string_view codeset) {
   return CharacterSet::Ascii();
 }
 
-TerminalProfile TerminalProfile::From(const EnvironmentLookup& lookup) {
+TerminalProfile TerminalProfile::From(const EnvironmentLookup& lookup, int terminal_fd) {
   TerminalProfile profile;
   profile.characters = CharacterSetFor(CodesetOfLocale(CharacterLocaleName(lookup)));
-  profile.colours = ColourFormFor(ValueOr(lookup("TERM")), ValueOr(lookup("COLORTERM")));
+  const std::string_view term = ValueOr(lookup("TERM"));
+  profile.colours = ColourFormFor(term, ValueOr(lookup("COLORTERM")));
+  const TerminalCapabilities capabilities = CapabilitiesOf(term, terminal_fd);
+  profile.places_cursor = capabilities.places_cursor;
+  profile.erasure = capabilities.erase_fills_background ? Erasure::kCurrentBackground : Erasure::kDefaultBackground;
   return profile;
 }
 
-TerminalProfile TerminalProfile::FromEnvironment() {
-  return From([](const char* name) -> const char* { return std::getenv(name); });
+TerminalProfile TerminalProfile::FromEnvironment(int terminal_fd) {
+  return From([](const char* name) -> const char* { return std::getenv(name); }, terminal_fd);
 }
 
 }  // namespace console

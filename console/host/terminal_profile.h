@@ -3,20 +3,26 @@
 #include <string_view>
 
 #include "character_set.h"
+#include "erasure.h"
 #include "locale_codeset.h"
 #include "pen.h"
+#include "terminal_capabilities.h"
 
 namespace console {
 
 // What the host knows about the user's terminal before it draws: the
-// character set of the locale and the colour forms the terminal understands.
+// character set of the locale, the colour forms the terminal understands and
+// what its terminfo entry says about placing the cursor and erasing.
 struct TerminalProfile {
   CharacterSet characters = CharacterSet::Utf8();
   ColourForm colours = ColourForm::kSixteen;
+  bool places_cursor = true;  // false: a full-screen frame cannot be shown there
+  Erasure erasure = Erasure::kCurrentBackground;
 
-  // From TERM, COLORTERM and the locale variables of this process.
-  static TerminalProfile FromEnvironment();
-  static TerminalProfile From(const EnvironmentLookup& lookup);
+  // From TERM, COLORTERM and the locale variables of this process, and the
+  // terminfo entry of TERM, read once, for the terminal open as `terminal_fd`.
+  static TerminalProfile FromEnvironment(int terminal_fd);
+  static TerminalProfile From(const EnvironmentLookup& lookup, int terminal_fd);
 };
 
 // The Linux console takes only its own forms, whatever COLORTERM claims;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -58,10 +59,21 @@ TtyHost::Descriptor::~Descriptor() {
 }
 
 std::unique_ptr<TtyHost> TtyHost::Open() {
-  const TerminalProfile profile = TerminalProfile::FromEnvironment();
   const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) throw HostUnavailable("no terminal to run on: cannot open /dev/tty: " + Reason());
-  return OnTerminal(fd, profile);
+  std::optional<TerminalProfile> profile;
+  try {
+    profile = TerminalProfile::FromEnvironment(fd);
+  } catch (...) {
+    close(fd);
+    throw;
+  }
+  if (!profile->places_cursor) {
+    close(fd);
+    const char* term = std::getenv("TERM");  // set: an entry was found for it
+    throw HostUnavailable(CannotPlaceCursor(term != nullptr ? term : ""));
+  }
+  return OnTerminal(fd, *profile);
 }
 
 std::unique_ptr<TtyHost> TtyHost::OnTerminal(int fd, const TerminalProfile& profile) {
@@ -87,7 +99,7 @@ TtyHost::TtyHost(int fd, const termios& saved, const TerminalProfile& profile)
       emergency_(fd, saved),
       start_ns_(MonotonicNs()),
       decoder_(profile.characters),
-      writer_(profile.characters, profile.colours) {
+      writer_(profile.characters, profile.colours, profile.erasure) {
   // Writes never block: a terminal that reads nothing must not keep a signal
   // waiting, nor the hand-back.
   file_flags_ = fcntl(fd, F_GETFL);

@@ -10,11 +10,14 @@
 //   - a printable ASCII byte that arrives between keys is that key at once;
 //     an Esc between keys waits, and the pause after it makes it the Esc key;
 //   - in an 8-bit character set, a byte of 128 or more between keys is one
-//     key at once: the cell byte the set gives it, or none.
+//     key at once: the cell byte the set gives it, or none; in a multi-byte
+//     set (Shift_JIS, GB18030, EUC-JP) the keys agree however the reads
+//     split a character.
 //
 // Input: byte 0 names the terminal's character set in its top two bits
-// (UTF-8, ASCII, ISO-8859-2, CP852) and in its low six the number n of chunk
-// bytes that follow; each chunk byte gives a chunk length (its low 7 bits)
+// (UTF-8, ASCII, ISO-8859-2, CP852; with bit 5 set the last three are
+// Shift_JIS, GB18030 and EUC-JP instead) and in its low five the number n of
+// chunk bytes that follow; each chunk byte gives a chunk length (its low 7 bits)
 // and, in its top bit, whether the terminal falls silent after that chunk.
 // The bytes after the chunk bytes are the terminal's output; what the chunks
 // leave over is one last chunk.
@@ -51,13 +54,16 @@ struct Script {
   std::vector<Chunk> chunks;
 };
 
-// The 8-bit sets, built once: iconv is slow to open. One iconv does not know
+// The other sets, built once: iconv is slow to open. One iconv does not know
 // falls back to plain ASCII, which is 8-bit too.
-const CharacterSet& EightBitSet(std::size_t index) {
-  static const std::array<CharacterSet, 3> sets = {
+const CharacterSet& OtherSet(std::size_t index) {
+  static const std::array<CharacterSet, 6> sets = {
       CharacterSet::Ascii(),
       CharacterSet::Named("ISO-8859-2").value_or(CharacterSet::Ascii()),
       CharacterSet::Named("CP852").value_or(CharacterSet::Ascii()),
+      CharacterSet::Named("SJIS").value_or(CharacterSet::Ascii()),
+      CharacterSet::Named("GB18030").value_or(CharacterSet::Ascii()),
+      CharacterSet::Named("EUC-JP").value_or(CharacterSet::Ascii()),
   };
   return sets[index];
 }
@@ -66,10 +72,11 @@ Script ReadScript(const std::uint8_t* data, std::size_t size) {
   Script script;
   const std::uint8_t header = size == 0 ? 0 : data[0];
   const std::size_t set = header >> 6;
-  script.characters = set == 0 ? &CharacterSet::Utf8() : &EightBitSet(set - 1);
+  const std::size_t multi_byte = (header & 0x20) != 0 ? 3 : 0;
+  script.characters = set == 0 ? &CharacterSet::Utf8() : &OtherSet(set - 1 + multi_byte);
   if (size == 0) return script;
 
-  const std::size_t chunk_bytes = std::min<std::size_t>(header & 0x3F, size - 1);
+  const std::size_t chunk_bytes = std::min<std::size_t>(header & 0x1F, size - 1);
   const std::uint8_t* lengths = data + 1;
   std::string_view rest(reinterpret_cast<const char*>(data + 1 + chunk_bytes), size - 1 - chunk_bytes);
   for (std::size_t i = 0; i < chunk_bytes && !rest.empty(); ++i) {
@@ -108,7 +115,7 @@ class CheckedDecoder {
         Check(!decoder_.AwaitingMore());
       }
       const auto byte = static_cast<std::uint8_t>(c);
-      if (between_keys && byte >= 0x80 && !characters_.IsUtf8()) {
+      if (between_keys && byte >= 0x80 && !characters_.IsUtf8() && !characters_.IsMultiByte()) {
         Check(keys_.size() == before + 1);
         Check(keys_.back() == console::CharacterKey(characters_.CellByteOfTyped(byte).value_or(0)));
         Check(!decoder_.AwaitingMore());

@@ -178,6 +178,16 @@ TEST(FrameWriter, FirstFrameSendsOnlyCellsThatAreNotBlankOnBlack) {
   EXPECT_EQ(writer.Present(screen, {}), kEnter + "Hi\x1b[25;79HZ");
 }
 
+TEST(FrameWriter, WritesEveryBlankWhereErasingLeavesTheDefaultBackground) {
+  Screen screen;
+  FrameWriter writer(CharacterSet::Utf8(), ColourForm::kSixteen, Erasure::kDefaultBackground);
+  std::string blank_screen = kEnter + std::string(80, ' ');
+  for (int row = 2; row <= Screen::kRows; ++row) blank_screen += "\n\r" + std::string(80, ' ');
+  EXPECT_EQ(writer.Present(screen, {}), blank_screen);
+  Put(screen, 3, 1, std::string(80, ' '), MakeAttribute(14, 1));
+  EXPECT_EQ(writer.Present(screen, {}), "\x1b[3H\x1b[44m" + std::string(80, ' '));
+}
+
 TEST(FrameWriter, FirstFrameTakesTheColourFormsOfTheTerminal) {
   Screen screen;
   Put(screen, 1, 1, "Hi", MakeAttribute(15, 1));
@@ -257,13 +267,15 @@ int PcOfRgb(int red, int green, int blue) {
 // ANSI colour index 0-7 to the PC colour: the two count red and blue the other way round.
 constexpr int PcOfAnsi(int ansi) { return (ansi & 2) | ((ansi & 1) << 2) | ((ansi & 4) >> 2); }
 
-// A terminal as the frames drive it: auto-wrap off, no scrolling wanted, and
-// colours only in the form it is told to take. It fails the test on anything
-// the writer should never send, and on any relative horizontal move made
-// while the column after writing column 80 is not defined.
+// A terminal as the frames drive it: auto-wrap off, no scrolling wanted,
+// colours only in the form it is told to take, and erased cells in the pen's
+// background or in its own default. It fails the test on anything the writer
+// should never send, and on any relative horizontal move made while the
+// column after writing column 80 is not defined.
 class ModelTerminal {
  public:
-  explicit ModelTerminal(ColourForm form = ColourForm::kSixteen) : form_(form) {}
+  explicit ModelTerminal(ColourForm form = ColourForm::kSixteen, Erasure erasure = Erasure::kCurrentBackground)
+      : form_(form), erasure_(erasure) {}
 
   // Colours are PC colour numbers; -1 is the terminal's own default.
   struct Cell {
@@ -326,7 +338,8 @@ class ModelTerminal {
   }
 
   void Erase(int from, int to) {
-    for (int column = from; column <= to; ++column) At(row_, column) = Cell{U' ', -1, background_, false};
+    const int background = erasure_ == Erasure::kCurrentBackground ? background_ : -1;
+    for (int column = from; column <= to; ++column) At(row_, column) = Cell{U' ', -1, background, false};
   }
 
   std::size_t ControlSequence(std::string_view bytes, std::size_t i) {
@@ -449,6 +462,7 @@ class ModelTerminal {
   bool cursor_visible_ = true;
   bool auto_wrap_ = true;
   ColourForm form_;
+  Erasure erasure_;
   int foreground_ = -1;
   int background_ = -1;
   bool bold_ = false;
@@ -484,7 +498,17 @@ testing::AssertionResult ShowsFrame(const ModelTerminal& terminal, const Screen&
   return testing::AssertionSuccess();
 }
 
-class FrameWriterOnATerminal : public testing::TestWithParam<ColourForm> {};
+struct TerminalKind {
+  ColourForm colours;
+  Erasure erasure;
+};
+
+void PrintTo(const TerminalKind& kind, std::ostream* os) {
+  PrintTo(kind.colours, os);
+  if (kind.erasure == Erasure::kDefaultBackground) *os << ", erasing to the default background";
+}
+
+class FrameWriterOnATerminal : public testing::TestWithParam<TerminalKind> {};
 
 // Random edits of the kinds the program makes (texts, clears, colours, the
 // line editor's echo and erase, scrolling), each frame checked on the model.
@@ -493,8 +517,8 @@ TEST_P(FrameWriterOnATerminal, EveryFrameShowsExactlyTheCells) {
   auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
   const std::string alphabet = std::string("abcXYZ 0123.,!") + std::string(CP852_TEXT("ąęłóśźżćńŁŻ░▒█")) + '\x01' + '\x7f';
   Screen screen;
-  FrameWriter writer(CharacterSet::Utf8(), GetParam());
-  ModelTerminal terminal(GetParam());
+  FrameWriter writer(CharacterSet::Utf8(), GetParam().colours, GetParam().erasure);
+  ModelTerminal terminal(GetParam().colours, GetParam().erasure);
   for (int frame = 0; frame < 2000; ++frame) {
     const int edits = pick(0, 4);
     for (int e = 0; e < edits; ++e) {
@@ -541,16 +565,22 @@ TEST_P(FrameWriterOnATerminal, EveryFrameShowsExactlyTheCells) {
   EXPECT_TRUE(terminal.cursor() == screen.OutputPosition());
 }
 
-INSTANTIATE_TEST_SUITE_P(ColourForms, FrameWriterOnATerminal,
-                         testing::Values(ColourForm::kSixteen, ColourForm::kTrueColour, ColourForm::kLinuxConsole),
-                         [](const testing::TestParamInfo<ColourForm>& info) {
-                           switch (info.param) {
-                             case ColourForm::kSixteen: return "sixteen";
-                             case ColourForm::kTrueColour: return "true_colour";
-                             case ColourForm::kLinuxConsole: return "linux_console";
-                           }
-                           return "unknown";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, FrameWriterOnATerminal,
+    testing::Values(TerminalKind{ColourForm::kSixteen, Erasure::kCurrentBackground},
+                    TerminalKind{ColourForm::kTrueColour, Erasure::kCurrentBackground},
+                    TerminalKind{ColourForm::kLinuxConsole, Erasure::kCurrentBackground},
+                    TerminalKind{ColourForm::kSixteen, Erasure::kDefaultBackground},
+                    TerminalKind{ColourForm::kTrueColour, Erasure::kDefaultBackground}),
+    [](const testing::TestParamInfo<TerminalKind>& info) {
+      const std::string erasure = info.param.erasure == Erasure::kCurrentBackground ? "" : "_erasing_to_default";
+      switch (info.param.colours) {
+        case ColourForm::kSixteen: return "sixteen" + erasure;
+        case ColourForm::kTrueColour: return "true_colour" + erasure;
+        case ColourForm::kLinuxConsole: return "linux_console" + erasure;
+      }
+      return "unknown" + erasure;
+    });
 
 }  // namespace
 }  // namespace console

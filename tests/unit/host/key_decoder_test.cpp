@@ -254,5 +254,60 @@ INSTANTIATE_TEST_SUITE_P(
                     EightBitCase{"alt_with_letter", "ISO-8859-2", "\x1b\xb3x", {kUnknownKey, Char('x')}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct MultiByteCase {
+  const char* name;
+  const char* codeset;
+  std::string bytes;
+  Keys keys;  // with the pause after the last byte
+};
+
+void PrintTo(const MultiByteCase& c, std::ostream* os) { *os << c.name; }
+
+class MultiByteKeys : public testing::TestWithParam<MultiByteCase> {};
+
+// A character of a multi-byte set is one key however the reads split it, and
+// none of its bytes is ever an ASCII key.
+TEST_P(MultiByteKeys, DecodesWholeCharactersWhereverTheBytesAreSplit) {
+  const auto set = CharacterSet::Named(GetParam().codeset);
+  ASSERT_TRUE(set.has_value());
+  const std::string& bytes = GetParam().bytes;
+  for (std::size_t split = 0; split < bytes.size(); ++split) {
+    KeyDecoder decoder(*set);
+    decoder.Feed(std::string_view(bytes).substr(0, split));
+    Keys keys = Drain(decoder);
+    decoder.Feed(std::string_view(bytes).substr(split));
+    decoder.TimeOut();
+    for (KeyCode key : Drain(decoder)) keys.push_back(key);
+    EXPECT_EQ(keys, GetParam().keys) << "split after byte " << split;
+  }
+  KeyDecoder decoder(*set);
+  Keys keys;
+  for (char c : bytes) {
+    decoder.Feed(std::string(1, c));
+    for (KeyCode key : Drain(decoder)) keys.push_back(key);
+  }
+  decoder.TimeOut();
+  for (KeyCode key : Drain(decoder)) keys.push_back(key);
+  EXPECT_EQ(keys, GetParam().keys) << "byte by byte";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MultiByteKeys,
+    testing::Values(
+        MultiByteCase{"sjis_katakana_whose_trail_is_x", "SJIS", "\x83\x78", {kUnknownKey}},
+        MultiByteCase{"sjis_katakana_between_letters", "SJIS", "s\x83\x78x", {Char('s'), kUnknownKey, Char('x')}},
+        MultiByteCase{"sjis_fullwidth_digits", "SJIS", "\x82\x54\x82\x4f", {kUnknownKey, kUnknownKey}},
+        MultiByteCase{"sjis_lead_cut_off_by_the_pause", "SJIS", "5\x83", {Char('5'), kUnknownKey}},
+        MultiByteCase{"sjis_lead_before_enter", "SJIS", "\x83\r", {kUnknownKey, kEnter}},
+        MultiByteCase{"sjis_lead_before_a_key_sequence", "SJIS", "\x83\x1b[D", {kUnknownKey, Ext(key_number::kLeft)}},
+        MultiByteCase{"sjis_with_alt", "SJIS", "\x1b\x83\x78", {kUnknownKey}},
+        MultiByteCase{"gbk_o_acute_is_its_code_page_byte", "GBK", "\xa8\xae", {Char(0xA2)}},
+        MultiByteCase{"gbk_sequences_unchanged", "GBK", "\x1b[D\r\x7f", {Ext(key_number::kLeft), kEnter, kBackspace}},
+        MultiByteCase{"gb18030_l_stroke_types_no_digits", "GB18030", "\x81\x30\x92\x30", {Char(0x88)}},
+        MultiByteCase{"big5_trail_at_is_no_at", "BIG5", "\xa4\x40", {kUnknownKey}},
+        MultiByteCase{"euc_jp_three_bytes", "EUC-JP", "\x8f\xa9\xc8" "1", {Char(0x88), Char('1')}},
+        MultiByteCase{"euc_kr_hangul", "EUC-KR", "\xb0\xa1", {kUnknownKey}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace console

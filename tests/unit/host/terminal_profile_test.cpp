@@ -1,8 +1,13 @@
 #include "terminal_profile.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 namespace console {
@@ -107,16 +112,119 @@ INSTANTIATE_TEST_SUITE_P(Codesets, CharacterSetChoice,
                                          SetChoice{"ISO-8859-2", false, "\xb3"}, SetChoice{"CP852", false, "\x88"},
                                          SetChoice{"NO-SUCH-SET", false, "l"}));
 
-TEST(TerminalProfile, ComesFromTheEnvironmentsVariables) {
-  const TerminalProfile profile =
-      TerminalProfile::From(Environment({{"TERM", "linux"}, {"LANG", "C.UTF-8"}, {"LC_CTYPE", "pl_PL.ISO-8859-2"}}));
+// The terminfo library is handed a descriptor to inspect; here not a terminal.
+class WithATerminalDescriptor : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_GE(fd_, 0); }
+  void TearDown() override { close(fd_); }
+  const int fd_ = open("/dev/null", O_WRONLY | O_CLOEXEC);
+};
+
+using TerminalProfileTest = WithATerminalDescriptor;
+
+TEST_F(TerminalProfileTest, ComesFromTheEnvironmentsVariables) {
+  const TerminalProfile profile = TerminalProfile::From(
+      Environment({{"TERM", "linux"}, {"LANG", "C.UTF-8"}, {"LC_CTYPE", "pl_PL.ISO-8859-2"}}), fd_);
   EXPECT_EQ(profile.colours, ColourForm::kLinuxConsole);
   EXPECT_FALSE(profile.characters.IsUtf8());
   EXPECT_EQ(profile.characters.Glyph(0x88), "\xb3");
 
-  const TerminalProfile bare = TerminalProfile::From(Environment({}));
+  const TerminalProfile bare = TerminalProfile::From(Environment({}), fd_);
   EXPECT_EQ(bare.colours, ColourForm::kSixteen);
   EXPECT_TRUE(bare.characters.IsUtf8());
+}
+
+// The terminal types of Debian's base terminfo entries, which every system has.
+struct TerminalTypeCase {
+  const char* name;
+  std::map<std::string, std::string> variables;
+  bool places_cursor;
+  Erasure erasure;
+};
+
+void PrintTo(const TerminalTypeCase& c, std::ostream* os) { *os << c.name; }
+
+class TerminalTypeProfile : public WithATerminalDescriptor, public testing::WithParamInterface<TerminalTypeCase> {};
+
+TEST_P(TerminalTypeProfile, TakesCursorAddressingAndErasingFromTerminfo) {
+  const TerminalProfile profile = TerminalProfile::From(Environment(GetParam().variables), fd_);
+  EXPECT_EQ(profile.places_cursor, GetParam().places_cursor);
+  EXPECT_EQ(profile.erasure, GetParam().erasure);
+}
+
+constexpr Erasure kPaints = Erasure::kCurrentBackground;
+constexpr Erasure kWritesBlanks = Erasure::kDefaultBackground;
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminfo, TerminalTypeProfile,
+    testing::Values(TerminalTypeCase{"xterm", {{"TERM", "xterm"}}, true, kPaints},
+                    TerminalTypeCase{"xterm_256color", {{"TERM", "xterm-256color"}}, true, kPaints},
+                    TerminalTypeCase{"linux_console", {{"TERM", "linux"}}, true, kPaints},
+                    TerminalTypeCase{"urxvt", {{"TERM", "rxvt-unicode-256color"}}, true, kPaints},
+                    TerminalTypeCase{"gnu_screen", {{"TERM", "screen"}}, true, kWritesBlanks},
+                    TerminalTypeCase{"gnu_screen_256color", {{"TERM", "screen-256color"}}, true, kWritesBlanks},
+                    TerminalTypeCase{"gnu_screen_with_bce", {{"TERM", "screen-bce"}}, true, kPaints},
+                    TerminalTypeCase{"vt100", {{"TERM", "vt100"}}, true, kWritesBlanks},
+                    TerminalTypeCase{"dumb", {{"TERM", "dumb"}}, false, kWritesBlanks},
+                    TerminalTypeCase{"no_entry", {{"TERM", "no-such-terminal-type"}}, true, kWritesBlanks},
+                    TerminalTypeCase{"generic_entry", {{"TERM", "unknown"}}, true, kWritesBlanks},
+                    TerminalTypeCase{"path_as_name", {{"TERM", "../x/xterm"}}, true, kWritesBlanks},
+                    TerminalTypeCase{"empty", {{"TERM", ""}}, true, kWritesBlanks},
+                    TerminalTypeCase{"unset", {}, true, kWritesBlanks}),
+    [](const auto& info) { return info.param.name; });
+
+// The descriptors this process has open.
+std::set<std::string> OpenDescriptors() {
+  std::set<std::string> names;
+  if (DIR* folder = opendir("/proc/self/fd")) {
+    while (const dirent* entry = readdir(folder)) names.insert(entry->d_name);
+    closedir(folder);
+  }
+  return names;
+}
+
+// Everything written on standard output and error while `work` runs.
+template <typename Work>
+std::string StandardOutputAndErrorOf(Work work) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) return "no pipe";
+  const int saved_out = dup(1);
+  const int saved_err = dup(2);
+  dup2(pipe_fds[1], 1);
+  dup2(pipe_fds[1], 2);
+  work();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  dup2(saved_out, 1);
+  dup2(saved_err, 2);
+  close(saved_out);
+  close(saved_err);
+  close(pipe_fds[1]);
+  std::string written;
+  char buffer[256];
+  for (ssize_t n; (n = read(pipe_fds[0], buffer, sizeof buffer)) > 0;) written.append(buffer, static_cast<std::size_t>(n));
+  close(pipe_fds[0]);
+  return written;
+}
+
+class ReadingTerminfo : public WithATerminalDescriptor, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ReadingTerminfo, WritesNothingAndKeepsNoDescriptor) {
+  const std::set<std::string> before = OpenDescriptors();
+  const std::string written = StandardOutputAndErrorOf([this] { ReadTerminalCapabilities(GetParam(), fd_); });
+  EXPECT_EQ(written, "");
+  EXPECT_EQ(OpenDescriptors(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ReadingTerminfo,
+                         testing::Values("xterm-256color", "dumb", "no-such-terminal-type", "unknown"));
+
+TEST(CannotPlaceCursor, NamesTheTypeInPrintableAscii) {
+  EXPECT_EQ(CannotPlaceCursor("dumb"), "the terminal type \"dumb\" cannot place the cursor, which a full-screen program needs");
+  const std::string odd = CannotPlaceCursor("a\x1b[2J\\\xc5\x82");
+  EXPECT_NE(odd.find("\"a\\x1B[2J\\x5C\\xC5\\x82\""), std::string::npos) << odd;
 }
 
 }  // namespace

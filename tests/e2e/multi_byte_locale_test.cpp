@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "program_session.h"
+
+namespace e2e {
+namespace {
+
+// Locales whose character set writes a character beyond ASCII in two to four
+// bytes, some of them ASCII letters or digits. Their terminals give such a
+// character two columns, so the screen comes in ASCII with the readable
+// fallbacks, which the emulator reads as it is.
+class MultiByteLocale : public ProgramTest {
+ protected:
+  void StartIn(const std::string& locale) {
+    LaunchOptions options;
+    options.environment = {"TERM=xterm-256color", "LANG=" + locale};
+    StartProgram(options);
+    ASSERT_TRUE(session_.WaitForText(18, "  Twoj wybor ?")) << session_.ScreenDump();
+  }
+
+  void ExpectOnlyAsciiWritten() {
+    const std::string& output = session_.OutputSinceMark();
+    for (std::size_t i = 0; i < output.size(); ++i) {
+      ASSERT_LT(static_cast<unsigned char>(output[i]), 0x80) << "byte " << i << " of the output";
+    }
+  }
+};
+
+TEST_F(MultiByteLocale, AJapaneseCharacterWhoseSecondByteIsXDoesNotLeave) {
+  StartIn("ja_JP.SJIS");
+  EXPECT_TRUE(session_.WaitForText(10, "(x) - wyjscie z programu")) << session_.ScreenDump();
+  session_.Send("\x83\x78");  // katakana "be": 0x83, then the byte of "x"
+  session_.Send("c");
+  EXPECT_TRUE(session_.WaitForText(3, "  Przeliczanie kanalow antenowych C")) << session_.ScreenDump();
+  EXPECT_EQ(session_.WaitExit(std::chrono::milliseconds(200)), TerminalSession::kStillRunning);
+  ExpectOnlyAsciiWritten();
+}
+
+TEST_F(MultiByteLocale, AFourByteCharacterTypesNoDigits) {
+  StartIn("zh_CN.GB18030");
+  session_.Send("s");
+  ASSERT_TRUE(session_.WaitUntil([](const TerminalSession& s) {
+    return s.CursorVisible() && s.CursorPosition() == Position{6, 64};
+  })) << session_.ScreenDump();
+  session_.Send("1\x81\x30\x92\x30\r");  // "1ł": the four bytes of "ł" hold two digits 0
+  EXPECT_TRUE(session_.WaitForText(9, "        Kanalowi S 1 odpowiada czestotliwosc 105.25 MHz")) << session_.ScreenDump();
+  ExpectOnlyAsciiWritten();
+  session_.Send(" x");
+  EXPECT_EQ(session_.WaitExit(), 0);
+  ExpectSettingsRestored();
+}
+
+}  // namespace
+}  // namespace e2e
