@@ -55,7 +55,7 @@ struct WholeChannel {
 
 console::Real Distance(console::Real a, console::Real b) { return a < b ? b - a : a - b; }
 
-std::vector<WholeChannel> WholeChannels() {
+std::vector<WholeChannel> EveryWholeChannel() {
   converter::ConverterState state;
   converter::SetBaseFrequencies(state);
   std::vector<WholeChannel> channels;
@@ -98,13 +98,13 @@ std::optional<std::string> ChannelLine(std::string_view argument, converter::Con
 
 std::vector<std::string> ListLines() {
   std::vector<std::string> lines;
-  for (WholeChannel& channel : WholeChannels()) lines.push_back(std::move(channel.line));
+  for (WholeChannel& channel : EveryWholeChannel()) lines.push_back(std::move(channel.line));
   return lines;
 }
 
 std::vector<std::string> NearestChannelLines(std::string_view mhz_text) {
   const console::Real asked = console::ParseNumber(mhz_text);
-  const std::vector<WholeChannel> channels = WholeChannels();
+  const std::vector<WholeChannel> channels = EveryWholeChannel();
   console::Real nearest = kNearestLimitMhz;
   for (const WholeChannel& channel : channels) {
     if (Distance(channel.frequency, asked) < nearest) nearest = Distance(channel.frequency, asked);
