@@ -63,7 +63,7 @@ std::vector<WholeChannel> EveryWholeChannel() {
     for (const Plan plan : letter->plans) {
       const converter::ChannelRange range = converter::WholeChannels(plan);
       for (int channel = range.first; channel <= range.last; ++channel) {
-        const auto converted = converter::ConvertChannel(plan, std::to_string(channel), state);
+        const auto converted = converter::ConvertChannel(plan, console::Real(channel), state);
         if (converted) channels.push_back({Line(letter->letter, *converted), converted->frequency});
       }
     }
@@ -89,7 +89,7 @@ std::optional<std::string> ChannelLine(std::string_view argument, converter::Con
   const PlanLetter* letter = LetterOf(argument);
   if (letter == nullptr) return std::nullopt;
   for (const Plan plan : letter->plans) {
-    if (const auto converted = converter::ConvertChannel(plan, argument.substr(1), state)) {
+    if (const auto converted = converter::ConvertChannel(plan, console::ParseNumber(argument.substr(1)), state)) {
       return Line(letter->letter, *converted);
     }
   }

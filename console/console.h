@@ -16,6 +16,13 @@
 
 namespace console {
 
+// How InputNumber frames the typed line: "? " after the prompt, and a new
+// line once Enter has ended it.
+struct InputNumberOptions {
+  bool question_mark = false;
+  bool line_end = false;
+};
+
 class Console {
  public:
   explicit Console(Host& host) : host_(host) {}
@@ -36,7 +43,7 @@ class Console {
   std::string ReadKey(std::int16_t count);
   void Delay(Real seconds);
   void EditLine();
-  Real InputNumber(std::string_view prompt, bool question_mark, bool line_end);
+  Real InputNumber(std::string_view prompt, InputNumberOptions options);
 
   // Numbers and ends of the run.
   float StoreSingle(Real value, int location);

@@ -43,11 +43,11 @@ void Console::EditLine() {
   cursor_visible_ = cursor_was_visible;
 }
 
-Real Console::InputNumber(std::string_view prompt, bool question_mark, bool line_end) {
+Real Console::InputNumber(std::string_view prompt, InputNumberOptions options) {
   screen_.WriteChars(prompt);
-  if (question_mark) screen_.WriteChars("? ");
+  if (options.question_mark) screen_.WriteChars("? ");
   EditLine();
-  if (line_end) NewLine();
+  if (options.line_end) NewLine();
   return ParseNumber(input_line_.Text());
 }
 

@@ -57,11 +57,8 @@ ScreenId RunConversionScreen(console::Console& console, ConverterState& state, c
   console.PrintText(texts::ChannelPrompt);
   console.SetColor(colors::kTyped);
 
-  // InputNumber with the empty prompt, no question mark and the line end;
-  // the conversion reads the number from the line's text itself.
-  console.EditLine();
-  console.NewLine();
-  const std::optional<ConvertedChannel> converted = ConvertChannel(screen.plan, console.input_line().Text(), state);
+  const console::Real typed = console.InputNumber(texts::EmptyPrompt, {.question_mark = false, .line_end = true});
+  const std::optional<ConvertedChannel> converted = ConvertChannel(screen.plan, typed, state);
   if (!converted) return Refuse(console, screen);
 
   PrintResult(console, screen, *converted);
