@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "error_numbers.h"
 #include "host.h"
 #include "input_line.h"
 #include "key_code.h"
