@@ -55,7 +55,7 @@ struct WholeChannel {
 
 console::Real Distance(console::Real a, console::Real b) { return a < b ? b - a : a - b; }
 
-std::vector<WholeChannel> WholeChannels() {
+std::vector<WholeChannel> EveryWholeChannel() {
   converter::ConverterState state;
   converter::SetBaseFrequencies(state);
   std::vector<WholeChannel> channels;
@@ -63,7 +63,7 @@ std::vector<WholeChannel> WholeChannels() {
     for (const Plan plan : letter->plans) {
       const converter::ChannelRange range = converter::WholeChannels(plan);
       for (int channel = range.first; channel <= range.last; ++channel) {
-        const auto converted = converter::ConvertChannel(plan, std::to_string(channel), state);
+        const auto converted = converter::ConvertChannel(plan, console::Real(channel), state);
         if (converted) channels.push_back({Line(letter->letter, *converted), converted->frequency});
       }
     }
@@ -89,7 +89,7 @@ std::optional<std::string> ChannelLine(std::string_view argument, converter::Con
   const PlanLetter* letter = LetterOf(argument);
   if (letter == nullptr) return std::nullopt;
   for (const Plan plan : letter->plans) {
-    if (const auto converted = converter::ConvertChannel(plan, argument.substr(1), state)) {
+    if (const auto converted = converter::ConvertChannel(plan, console::ParseNumber(argument.substr(1)), state)) {
       return Line(letter->letter, *converted);
     }
   }
@@ -98,13 +98,13 @@ std::optional<std::string> ChannelLine(std::string_view argument, converter::Con
 
 std::vector<std::string> ListLines() {
   std::vector<std::string> lines;
-  for (WholeChannel& channel : WholeChannels()) lines.push_back(std::move(channel.line));
+  for (WholeChannel& channel : EveryWholeChannel()) lines.push_back(std::move(channel.line));
   return lines;
 }
 
 std::vector<std::string> NearestChannelLines(std::string_view mhz_text) {
   const console::Real asked = console::ParseNumber(mhz_text);
-  const std::vector<WholeChannel> channels = WholeChannels();
+  const std::vector<WholeChannel> channels = EveryWholeChannel();
   console::Real nearest = kNearestLimitMhz;
   for (const WholeChannel& channel : channels) {
     if (Distance(channel.frequency, asked) < nearest) nearest = Distance(channel.frequency, asked);

@@ -116,7 +116,7 @@ class Answerer {
       for (std::size_t end; (end = block.find('\n')) != std::string_view::npos; block.remove_prefix(end + 1)) {
         const std::string_view tail = block.substr(0, end);
         if (pending.empty() && !cut) {
-          AnswerLine(tail, false);
+          AnswerLine(tail, /*cut=*/false);
         } else {
           Keep(pending, cut, tail);
           AnswerLine(pending, cut);

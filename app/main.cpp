@@ -15,8 +15,8 @@
 #include "command_line_run.h"
 #include "console.h"
 #include "converter.h"
+#include "real_terminal.h"
 #include "startup.h"
-#include "tty_host.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ void RefuseForMemory() {
 }
 
 int Run() {
-  std::unique_ptr<console::TtyHost> terminal;
+  std::unique_ptr<console::Host> terminal;
   try {
-    terminal = console::TtyHost::Open();
+    terminal = console::OpenRealTerminal();
   } catch (const console::HostUnavailable& e) {
     std::fprintf(stderr, "tarvilon: %s\n", e.what());
     return console::kExitCannotStart;

@@ -1,10 +1,8 @@
 #include "shown_text.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "cp852.h"
-#include "terminal_profile.h"
 
 namespace app {
 
@@ -53,10 +51,7 @@ std::string EscapedArgument(std::string_view raw, bool utf8) {
   return shown;
 }
 
-ShownText ShownText::FromEnvironment() {
-  const auto lookup = [](const char* name) -> const char* { return std::getenv(name); };
-  return ShownText(console::CharacterSetFor(console::CodesetOfLocale(console::CharacterLocaleName(lookup))));
-}
+ShownText ShownText::FromEnvironment() { return ShownText(console::LocaleCharacterSet()); }
 
 std::string ShownText::Catalogue(std::string_view cp852) const {
   const std::size_t first = cp852.find_first_not_of(' ');

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "character_set.h"
+#include "real_terminal.h"
 
 namespace app {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "error_numbers.h"
 #include "host.h"
 #include "input_line.h"
 #include "key_code.h"
@@ -15,6 +16,13 @@
 #include "working_precision.h"
 
 namespace console {
+
+// How InputNumber frames the typed line: "? " after the prompt, and a new
+// line once Enter has ended it.
+struct InputNumberOptions {
+  bool question_mark = false;
+  bool line_end = false;
+};
 
 class Console {
  public:
@@ -36,7 +44,7 @@ class Console {
   std::string ReadKey(std::int16_t count);
   void Delay(Real seconds);
   void EditLine();
-  Real InputNumber(std::string_view prompt, bool question_mark, bool line_end);
+  Real InputNumber(std::string_view prompt, InputNumberOptions options);
 
   // Numbers and ends of the run.
   float StoreSingle(Real value, int location);

@@ -6,12 +6,14 @@ namespace console {
 namespace {
 
 constexpr char kErase[] = {static_cast<char>(Screen::kStepBack), ' ', static_cast<char>(Screen::kStepBack)};
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
+
+// Character codes the keys type; key_number holds their scan codes.
+constexpr std::uint8_t kBackspaceCharacter = 8;
+constexpr std::uint8_t kEnterCharacter = 13;
+constexpr std::uint8_t kEscCharacter = 27;
 
 bool IsBackspace(KeyCode key) {
-  return key.character == kBackspace || (key.character == 0 && key.key_number == key_number::kLeft);
+  return key.character == kBackspaceCharacter || (key.character == 0 && key.key_number == key_number::kLeft);
 }
 
 }  // namespace
@@ -22,7 +24,7 @@ void Console::EditLine() {
   cursor_visible_ = true;
   for (;;) {
     const KeyCode key = WaitKey();
-    if (key.character == kEnter) break;
+    if (key.character == kEnterCharacter) break;
     if (InputLine::Admits(key.character)) {
       if (input_line_.Append(key.character)) {
         const char c = static_cast<char>(key.character);
@@ -31,7 +33,7 @@ void Console::EditLine() {
     } else if (IsBackspace(key) && !input_line_.Empty()) {
       input_line_.RemoveLast();
       screen_.WriteChars(std::string_view(kErase, sizeof kErase));
-    } else if (key.character == kEsc) {
+    } else if (key.character == kEscCharacter) {
       while (!input_line_.Empty()) {
         input_line_.RemoveLast();
         screen_.WriteChars(std::string_view(kErase, sizeof kErase));
@@ -41,11 +43,11 @@ void Console::EditLine() {
   cursor_visible_ = cursor_was_visible;
 }
 
-Real Console::InputNumber(std::string_view prompt, bool question_mark, bool line_end) {
+Real Console::InputNumber(std::string_view prompt, InputNumberOptions options) {
   screen_.WriteChars(prompt);
-  if (question_mark) screen_.WriteChars("? ");
+  if (options.question_mark) screen_.WriteChars("? ");
   EditLine();
-  if (line_end) NewLine();
+  if (options.line_end) NewLine();
   return ParseNumber(input_line_.Text());
 }
 

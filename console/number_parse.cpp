@@ -80,8 +80,8 @@ std::optional<NumberItem> ReadDecimal(Cursor& in) {
   in.TakeSign();
 
   Mantissa mantissa;
-  if (!ReadMantissaDigits(in, mantissa, false)) return std::nullopt;
-  if (in.Take('.') && !ReadMantissaDigits(in, mantissa, true)) return std::nullopt;
+  if (!ReadMantissaDigits(in, mantissa, /*after_point=*/false)) return std::nullopt;
+  if (in.Take('.') && !ReadMantissaDigits(in, mantissa, /*after_point=*/true)) return std::nullopt;
   if (mantissa.digit_count == 0) return std::nullopt;
 
   int written_exponent = 0;

@@ -1,6 +1,5 @@
 #include "channel_conversion.h"
 
-#include "number_parse.h"
 #include "number_text.h"
 #include "single_store.h"
 
@@ -39,11 +38,11 @@ const PlanSteps& StepsOf(Plan plan) { return kPlanSteps[static_cast<int>(plan)];
 
 }  // namespace
 
-std::optional<ConvertedChannel> ConvertChannel(Plan plan, std::string_view line, ConverterState& state) {
+std::optional<ConvertedChannel> ConvertChannel(Plan plan, console::Real typed, ConverterState& state) {
   const PlanSteps& steps = StepsOf(plan);
   // A channel too large for single precision is just another channel that no
   // plan has: refused, not an end of the run.
-  const std::optional<float> stored = console::StoredSingle(console::ParseNumber<console::Real>(line));
+  const std::optional<float> stored = console::StoredSingle(typed);
   if (!stored) return std::nullopt;
   state.*steps.field = *stored;
   if (!steps.accepts(*stored)) return std::nullopt;

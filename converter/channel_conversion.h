@@ -1,12 +1,12 @@
 #pragma once
 
-// One conversion of a typed channel, from the text of its line to the two
-// number texts of the result row. The conversion screens and the command line
+// One conversion of a typed channel, from its number to the two number texts
+// of the result row. The conversion screens (the number InputNumber read) and
+// the command line (its argument through ParseNumber, as InputNumber parses)
 // both answer through it, so they cannot disagree.
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "console.h"
 #include "plans.h"
@@ -23,12 +23,12 @@ struct ConvertedChannel {
   std::string frequency_text;
 };
 
-// Reads the line as a number, stores it in single precision in the plan's
-// channel field, tests it against the plan's range and converts it. Nothing
-// when the plan refuses it: outside the range, too large for single
-// precision, or a 1-12 channel between 1 and 2, which no band covers (it
-// would only show whatever frequency an earlier conversion left behind).
-std::optional<ConvertedChannel> ConvertChannel(Plan plan, std::string_view line, ConverterState& state);
+// Stores the typed number in single precision in the plan's channel field,
+// tests it against the plan's range and converts it. Nothing when the plan
+// refuses it: outside the range, too large for single precision, or a 1-12
+// channel between 1 and 2, which no band covers (it would only show whatever
+// frequency an earlier conversion left behind).
+std::optional<ConvertedChannel> ConvertChannel(Plan plan, console::Real typed, ConverterState& state);
 
 // The whole channels of the plan's range.
 ChannelRange WholeChannels(Plan plan);

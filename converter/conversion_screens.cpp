@@ -14,14 +14,14 @@ struct ConversionScreenData {
   std::string_view title;
   Plan plan;
   std::string_view result_lead;
-  Screen self;
+  ScreenId self;
 };
 
-const ConversionScreenData kCable{texts::CableTitle, Plan::kCable, texts::CableResultLead, Screen::CableScreen};
-const ConversionScreenData kVhf{texts::VhfTitle, Plan::kVhf, texts::AntennaResultLead, Screen::VhfScreen};
-const ConversionScreenData kUhf{texts::UhfTitle, Plan::kUhf, texts::AntennaResultLead, Screen::UhfScreen};
+const ConversionScreenData kCable{texts::CableTitle, Plan::kCable, texts::CableResultLead, ScreenId::CableScreen};
+const ConversionScreenData kVhf{texts::VhfTitle, Plan::kVhf, texts::AntennaResultLead, ScreenId::VhfScreen};
+const ConversionScreenData kUhf{texts::UhfTitle, Plan::kUhf, texts::AntennaResultLead, ScreenId::UhfScreen};
 
-Screen Refuse(console::Console& console, const ConversionScreenData& screen) {
+ScreenId Refuse(console::Console& console, const ConversionScreenData& screen) {
   console.NewLine();
   console.SetColor(colors::kRefusal);
   console.PrintText(texts::NoSuchChannel);
@@ -47,7 +47,7 @@ void PrintResult(console::Console& console, const ConversionScreenData& screen, 
   console.NewLine();
 }
 
-Screen RunConversionScreen(console::Console& console, ConverterState& state, const ConversionScreenData& screen) {
+ScreenId RunConversionScreen(console::Console& console, ConverterState& state, const ConversionScreenData& screen) {
   DrawTitle(console, screen.title);
   DrawNotice(console, texts::MakerNotice);
   UseBodyColors(console);
@@ -57,11 +57,8 @@ Screen RunConversionScreen(console::Console& console, ConverterState& state, con
   console.PrintText(texts::ChannelPrompt);
   console.SetColor(colors::kTyped);
 
-  // InputNumber with the empty prompt, no question mark and the line end;
-  // the conversion reads the number from the line's text itself.
-  console.EditLine();
-  console.NewLine();
-  const std::optional<ConvertedChannel> converted = ConvertChannel(screen.plan, console.input_line().Text(), state);
+  const console::Real typed = console.InputNumber(texts::EmptyPrompt, {.question_mark = false, .line_end = true});
+  const std::optional<ConvertedChannel> converted = ConvertChannel(screen.plan, typed, state);
   if (!converted) return Refuse(console, screen);
 
   PrintResult(console, screen, *converted);
@@ -69,15 +66,19 @@ Screen RunConversionScreen(console::Console& console, ConverterState& state, con
   console.PrintText(texts::PressAnyKey);
   console.NewLine();
   state.ContinueKey = console.ReadKey(1);
-  return Screen::MainMenu;
+  return ScreenId::MainMenu;
 }
 
 }  // namespace
 
-Screen CableScreen(console::Console& console, ConverterState& state) {
+ScreenId CableScreen(console::Console& console, ConverterState& state) {
   return RunConversionScreen(console, state, kCable);
 }
-Screen VhfScreen(console::Console& console, ConverterState& state) { return RunConversionScreen(console, state, kVhf); }
-Screen UhfScreen(console::Console& console, ConverterState& state) { return RunConversionScreen(console, state, kUhf); }
+ScreenId VhfScreen(console::Console& console, ConverterState& state) {
+  return RunConversionScreen(console, state, kVhf);
+}
+ScreenId UhfScreen(console::Console& console, ConverterState& state) {
+  return RunConversionScreen(console, state, kUhf);
+}
 
 }  // namespace converter

@@ -26,7 +26,7 @@ void DrawMenuFooter(console::Console& console, std::string_view notice) {
 
 }  // namespace
 
-Screen MainMenu(console::Console& console, ConverterState& state) {
+ScreenId MainMenu(console::Console& console, ConverterState& state) {
   DrawMenuFrame(console, texts::MainTitle);
   DrawMenuEntry(console, texts::KeyCable, texts::CableEntry);
   console.NewLine();
@@ -39,13 +39,13 @@ Screen MainMenu(console::Console& console, ConverterState& state) {
 
   state.MenuChoice = console.ReadKey(1);
   const std::string_view choice = state.MenuChoice;
-  if (choice == texts::KeyCable.View() || choice == texts::KeyCableUpper) return Screen::CableScreen;
-  if (choice == texts::KeyAntenna.View() || choice == texts::KeyAntennaUpper) return Screen::AntennaMenu;
-  if (choice == texts::KeyExit.View() || choice == texts::KeyExitUpper) return Screen::FarewellScreen;
-  return Screen::MainMenu;
+  if (choice == texts::KeyCable.View() || choice == texts::KeyCableUpper) return ScreenId::CableScreen;
+  if (choice == texts::KeyAntenna.View() || choice == texts::KeyAntennaUpper) return ScreenId::AntennaMenu;
+  if (choice == texts::KeyExit.View() || choice == texts::KeyExitUpper) return ScreenId::FarewellScreen;
+  return ScreenId::MainMenu;
 }
 
-Screen AntennaMenu(console::Console& console, ConverterState& state) {
+ScreenId AntennaMenu(console::Console& console, ConverterState& state) {
   DrawMenuFrame(console, texts::AntennaTitle);
   DrawMenuEntry(console, texts::KeyVhf, texts::VhfEntry);
   console.NewLine();
@@ -56,9 +56,9 @@ Screen AntennaMenu(console::Console& console, ConverterState& state) {
 
   state.AntennaChoice = console.ReadKey(1);
   const std::string_view choice = state.AntennaChoice;
-  if (choice == texts::KeyVhf.View()) return Screen::VhfScreen;
-  if (choice == texts::KeyUhf.View()) return Screen::UhfScreen;
-  return Screen::AntennaMenu;
+  if (choice == texts::KeyVhf.View()) return ScreenId::VhfScreen;
+  if (choice == texts::KeyUhf.View()) return ScreenId::UhfScreen;
+  return ScreenId::AntennaMenu;
 }
 
 void FarewellScreen(console::Console& console) {

@@ -56,7 +56,8 @@ const CharacterSet& CharacterSet::Utf8() {
   static const CharacterSet utf8 = [] {
     auto tables = std::make_shared<Tables>();
     tables->utf8 = true;
-    for (int byte = 0; byte < 256; ++byte) console::AppendGlyph(tables->glyphs[byte], static_cast<std::uint8_t>(byte));
+    for (int byte = 0; byte < 256; ++byte)
+      console::AppendUtf8Glyph(tables->glyphs[byte], static_cast<std::uint8_t>(byte));
     tables->typed_upper_half.fill(kNoCellByte);
     return CharacterSet(std::move(tables));
   }();

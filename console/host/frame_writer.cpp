@@ -166,7 +166,7 @@ bool FrameWriter::TryErase(std::string& out, const Screen& screen, int row, int 
     erased_to = last_changed;
   }
   MoveTo(out, row, column);
-  pen_ = ChangePen(out, pen_, first.attribute, true, colours_);
+  pen_ = ChangePen(out, pen_, first.attribute, /*blank=*/true, colours_);
   out += erase;
   for (int c = column; c <= erased_to; ++c) Front(row, c) = screen.At(row, c);
   next_column = erased_to + 1;

@@ -197,9 +197,9 @@ Scan ScanEscape(std::string_view s, const CharacterSet& characters) {
   switch (s[1]) {
     case '[':
       if (s.size() >= 3 && s[2] == '[') return ScanLinuxFunctionKey(s);
-      return ScanControlSequence(s, true);
+      return ScanControlSequence(s, /*csi=*/true);
     case 'O':
-      return ScanControlSequence(s, false);
+      return ScanControlSequence(s, /*csi=*/false);
     case kEscape:
       return Key(CharacterKey(27, key_number::kEsc), 1);
     default: {

@@ -25,7 +25,7 @@ char32_t TerminalGlyph(std::uint8_t byte) {
   return cp852::ToUnicode(byte);
 }
 
-void AppendGlyph(std::string& out, std::uint8_t byte) {
+void AppendUtf8Glyph(std::string& out, std::uint8_t byte) {
   if (byte >= 32 && byte < 127) {
     out.push_back(static_cast<char>(byte));
   } else {

@@ -10,7 +10,7 @@ namespace console {
 char32_t TerminalGlyph(std::uint8_t byte);
 
 // That character in UTF-8.
-void AppendGlyph(std::string& out, std::uint8_t byte);
+void AppendUtf8Glyph(std::string& out, std::uint8_t byte);
 
 // Bytes that show nothing but their background.
 constexpr bool ShowsBlank(std::uint8_t byte) { return byte == ' ' || byte == 0 || byte == 255; }

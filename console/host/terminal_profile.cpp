@@ -46,9 +46,13 @@ CharacterSet CharacterSetFor(std::string_view codeset) {
   return CharacterSet::Ascii();
 }
 
+CharacterSet CharacterSetOfLocale(const EnvironmentLookup& lookup) {
+  return CharacterSetFor(CodesetOfLocale(CharacterLocaleName(lookup)));
+}
+
 TerminalProfile TerminalProfile::From(const EnvironmentLookup& lookup, int terminal_fd) {
   TerminalProfile profile;
-  profile.characters = CharacterSetFor(CodesetOfLocale(CharacterLocaleName(lookup)));
+  profile.characters = CharacterSetOfLocale(lookup);
   const std::string_view term = ValueOr(lookup("TERM"));
   profile.colours = ColourFormFor(term, ValueOr(lookup("COLORTERM")));
   const TerminalCapabilities capabilities = CapabilitiesOf(term, terminal_fd);

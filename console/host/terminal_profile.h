@@ -34,4 +34,7 @@ ColourForm ColourFormFor(std::string_view term, std::string_view colorterm);
 // need more than ASCII; a codeset iconv cannot convert to falls back to ASCII.
 CharacterSet CharacterSetFor(std::string_view codeset);
 
+// The set for the codeset of the locale that decides the character set.
+CharacterSet CharacterSetOfLocale(const EnvironmentLookup& lookup);
+
 }  // namespace console

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -56,24 +55,6 @@ int MillisecondsUntil(std::int64_t deadline_ns, std::int64_t now_ns) {
 
 TtyHost::Descriptor::~Descriptor() {
   if (fd_ >= 0) close(fd_);
-}
-
-std::unique_ptr<TtyHost> TtyHost::Open() {
-  const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) throw HostUnavailable("no terminal to run on: cannot open /dev/tty: " + Reason());
-  std::optional<TerminalProfile> profile;
-  try {
-    profile = TerminalProfile::FromEnvironment(fd);
-  } catch (...) {
-    close(fd);
-    throw;
-  }
-  if (!profile->places_cursor) {
-    close(fd);
-    const char* term = std::getenv("TERM");  // set: an entry was found for it
-    throw HostUnavailable(CannotPlaceCursor(term != nullptr ? term : ""));
-  }
-  return OnTerminal(fd, *profile);
 }
 
 std::unique_ptr<TtyHost> TtyHost::OnTerminal(int fd, const TerminalProfile& profile) {

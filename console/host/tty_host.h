@@ -3,24 +3,18 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <termios.h>
 
 #include "emergency_restore.h"
 #include "frame_writer.h"
 #include "host.h"
 #include "key_decoder.h"
+#include "real_terminal.h"
 #include "screen.h"
 #include "signal_pipe.h"
 #include "terminal_profile.h"
 
 namespace console {
-
-// There is no terminal to run on; the message is one line for the user.
-class HostUnavailable : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // The real terminal: raw keys in, frames out, the tick clock from the
 // monotonic clock, and everything handed back as it was when it goes.
@@ -39,10 +33,7 @@ class HostUnavailable : public std::runtime_error {
 // what is typed stays with the terminal driver until there is room.
 class TtyHost final : public Host {
  public:
-  // The controlling terminal, /dev/tty, drawn as the environment describes it.
-  static std::unique_ptr<TtyHost> Open();
-
-  // A terminal already open; the host owns the descriptor from here on and
+  // A terminal already open (OpenRealTerminal opens /dev/tty); the host owns the descriptor from here on and
   // closes it, also when this throws.
   static std::unique_ptr<TtyHost> OnTerminal(int fd, const TerminalProfile& profile = {});
 

@@ -17,7 +17,7 @@
 //   row, column, count   Locate(row, column), then PrintText of count filler
 //                        characters; row and column wrap into 1..25 and 1..80
 //                        with 25 and 80 for 0
-//   keys up to Enter     then InputNumber("", false, true) on these keys
+//   keys up to Enter     then InputNumber("", {.question_mark = false, .line_end = true}) on these keys
 // A key is one byte: 8 Backspace, 13 Enter, 27 Esc, any other its own
 // character; 0 and a byte n is the key without a character and key number n
 // (so "\0K" is the Left arrow); 0xFF and two bytes is any character and key
@@ -224,7 +224,7 @@ void CheckEcho(const Screen& before, const Screen& after, const EditModel& model
 void EditOneLine(console::Console& console, FuzzHost& host) {
   const Screen before = console.screen();
   host.StartEdit(before.OutputPosition());
-  const console::Real value = console.InputNumber("", false, true);
+  const console::Real value = console.InputNumber("", {.question_mark = false, .line_end = true});
   host.EndEdit();
   host.model().EndLine();
 

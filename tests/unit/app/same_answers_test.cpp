@@ -17,8 +17,8 @@
 namespace {
 
 namespace texts = converter::texts;
-using converter::Screen;
-using ScreenFunction = Screen (*)(console::Console&, converter::ConverterState&);
+using converter::ScreenId;
+using ScreenFunction = ScreenId (*)(console::Console&, converter::ConverterState&);
 
 std::string Utf8(std::string_view cp852) { return console::cp852::ToUtf8(cp852); }
 
@@ -41,7 +41,7 @@ std::optional<std::string> ScreenAnswer(ScreenFunction screen, std::string_view 
   run.host.Type(typed);
   run.host.Type(console::CharacterKey(13));
   run.host.Type(console::CharacterKey(13));
-  if (screen(run.console, run.state) != Screen::MainMenu) return std::nullopt;
+  if (screen(run.console, run.state) != ScreenId::MainMenu) return std::nullopt;
   return ResultRow(run.host.LastFrame().screen, lead);
 }
 

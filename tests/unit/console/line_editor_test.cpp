@@ -28,7 +28,7 @@ struct Editing {
   long double Answer() {
     console.Locate(6, 1);
     console.PrintText(std::string(63, 'q'));
-    return console::ToLongDouble(console.InputNumber("", false, true));
+    return console::ToLongDouble(console.InputNumber("", {.question_mark = false, .line_end = true}));
   }
 };
 
@@ -73,7 +73,7 @@ TEST(InputNumber, PromptAndQuestionMarkAreWrittenWithoutFitCheck) {
   host.Type(kEnter);
   Console console(host);
   console.Locate(2, 78);
-  console.InputNumber("ab", true, false);
+  console.InputNumber("ab", {.question_mark = true, .line_end = false});
   EXPECT_EQ(console.screen().At(2, 78).character, 'a');
   EXPECT_EQ(console.screen().At(2, 79).character, 'b');
   EXPECT_EQ(console.screen().At(2, 80).character, '?');

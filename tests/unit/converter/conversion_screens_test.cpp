@@ -16,7 +16,7 @@ namespace {
 using console::Console;
 using console::Position;
 using converter::ConverterState;
-using converter::Screen;
+using converter::ScreenId;
 using testing_support::TextRun;
 using testing_support::ScriptedHost;
 using testing_support::TrimmedRow;
@@ -31,11 +31,11 @@ constexpr console::TextAttribute kRed = 12;
 
 std::string Utf8(std::string_view cp852) { return console::cp852::ToUtf8(cp852); }
 
-using ScreenFunction = Screen (*)(Console&, ConverterState&);
+using ScreenFunction = ScreenId (*)(Console&, ConverterState&);
 
 struct Visit : testing_support::ConverterRun {
   // Types a channel and Enter (and a key to close a result); returns the next screen.
-  Screen Enter(ScreenFunction screen, const std::string& typed) {
+  ScreenId Enter(ScreenFunction screen, const std::string& typed) {
     host.Type(typed);
     host.Type(console::CharacterKey(13));
     host.Type(console::CharacterKey(13));
@@ -54,7 +54,7 @@ class Results : public ::testing::TestWithParam<ResultCase> {};
 
 TEST_P(Results, ShowTheResultRowAndLeadToTheMainMenu) {
   Visit v;
-  EXPECT_EQ(v.Enter(GetParam().screen, GetParam().typed), Screen::MainMenu);
+  EXPECT_EQ(v.Enter(GetParam().screen, GetParam().typed), ScreenId::MainMenu);
   EXPECT_EQ(TrimmedRow(v.host.LastFrame().screen, 9), GetParam().row9);
 }
 
@@ -112,7 +112,7 @@ struct RefusalCase {
   const char* name;
   ScreenFunction screen;
   std::string typed;
-  Screen self;
+  ScreenId self;
 };
 
 class Refusals : public ::testing::TestWithParam<RefusalCase> {};
@@ -133,25 +133,25 @@ TEST_P(Refusals, ShowTheMessageForOneSecondAndComeBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Channels, Refusals,
-    ::testing::Values(RefusalCase{"cable_0", converter::CableScreen, "0", Screen::CableScreen},
-                      RefusalCase{"cable_21", converter::CableScreen, "21", Screen::CableScreen},
-                      RefusalCase{"cable_empty", converter::CableScreen, "", Screen::CableScreen},
-                      RefusalCase{"cable_letters", converter::CableScreen, "abc", Screen::CableScreen},
-                      RefusalCase{"vhf_13", converter::VhfScreen, "13", Screen::VhfScreen},
-                      RefusalCase{"vhf_no_band", converter::VhfScreen, "1.5", Screen::VhfScreen},
-                      RefusalCase{"uhf_20", converter::UhfScreen, "20", Screen::UhfScreen},
-                      RefusalCase{"uhf_70", converter::UhfScreen, "70", Screen::UhfScreen},
-                      RefusalCase{"largest_single", converter::CableScreen, "3.4028235E38", Screen::CableScreen},
-                      RefusalCase{"subnormal", converter::CableScreen, "1e-40", Screen::CableScreen},
+    ::testing::Values(RefusalCase{"cable_0", converter::CableScreen, "0", ScreenId::CableScreen},
+                      RefusalCase{"cable_21", converter::CableScreen, "21", ScreenId::CableScreen},
+                      RefusalCase{"cable_empty", converter::CableScreen, "", ScreenId::CableScreen},
+                      RefusalCase{"cable_letters", converter::CableScreen, "abc", ScreenId::CableScreen},
+                      RefusalCase{"vhf_13", converter::VhfScreen, "13", ScreenId::VhfScreen},
+                      RefusalCase{"vhf_no_band", converter::VhfScreen, "1.5", ScreenId::VhfScreen},
+                      RefusalCase{"uhf_20", converter::UhfScreen, "20", ScreenId::UhfScreen},
+                      RefusalCase{"uhf_70", converter::UhfScreen, "70", ScreenId::UhfScreen},
+                      RefusalCase{"largest_single", converter::CableScreen, "3.4028235E38", ScreenId::CableScreen},
+                      RefusalCase{"subnormal", converter::CableScreen, "1e-40", ScreenId::CableScreen},
                       // Too large for single precision: refused rather than ending the run.
-                      RefusalCase{"cable_overflow", converter::CableScreen, "1e40", Screen::CableScreen},
-                      RefusalCase{"vhf_overflow", converter::VhfScreen, "-1e40", Screen::VhfScreen},
-                      RefusalCase{"uhf_overflow", converter::UhfScreen, "3.4028236E38", Screen::UhfScreen}),
+                      RefusalCase{"cable_overflow", converter::CableScreen, "1e40", ScreenId::CableScreen},
+                      RefusalCase{"vhf_overflow", converter::VhfScreen, "-1e40", ScreenId::VhfScreen},
+                      RefusalCase{"uhf_overflow", converter::UhfScreen, "3.4028236E38", ScreenId::UhfScreen}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ConversionScreens, LongInputMovesTheResultDownAndMhzWrapsWhenTheNumbersAreLong) {
   Visit v;
-  EXPECT_EQ(v.Enter(converter::CableScreen, std::string(16, ' ') + "1.1"), Screen::MainMenu);
+  EXPECT_EQ(v.Enter(converter::CableScreen, std::string(16, ' ') + "1.1"), ScreenId::MainMenu);
   const auto& shown = v.host.LastFrame().screen;
   // 19 typed characters end on row 7, so the result row is row 10.
   EXPECT_EQ(testing_support::RowText(shown, 10, 1, 79),
@@ -176,7 +176,7 @@ TEST(ConversionScreens, KeysTypedDuringThePauseReachTheNextLine) {
   host.TypeAfterTicks(5, "7");
   ConverterState state;
   converter::SetBaseFrequencies(state);
-  EXPECT_EQ(converter::CableScreen(console, state), Screen::CableScreen);
+  EXPECT_EQ(converter::CableScreen(console, state), ScreenId::CableScreen);
   EXPECT_THROW(converter::CableScreen(console, state), testing_support::ScriptExhausted);
   EXPECT_EQ(host.LastFrame().screen.At(6, 64).character, '7');
 }

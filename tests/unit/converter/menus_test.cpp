@@ -14,7 +14,7 @@ namespace {
 using console::Console;
 using console::Position;
 using converter::ConverterState;
-using converter::Screen;
+using converter::ScreenId;
 using testing_support::TextRun;
 using testing_support::ScriptedHost;
 
@@ -62,7 +62,7 @@ TEST(AntennaMenu, MatchesItsLayoutWhileWaitingForTheKey) {
 
 struct KeyCase {
   console::KeyCode key;
-  Screen next;
+  ScreenId next;
 };
 
 class MainMenuKeys : public ::testing::TestWithParam<KeyCase> {};
@@ -76,17 +76,17 @@ TEST_P(MainMenuKeys, LeadToTheirScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MainMenuKeys,
-    ::testing::Values(KeyCase{console::CharacterKey('s'), Screen::CableScreen},
-                      KeyCase{console::CharacterKey('S'), Screen::CableScreen},
-                      KeyCase{console::CharacterKey('c'), Screen::AntennaMenu},
-                      KeyCase{console::CharacterKey('C'), Screen::AntennaMenu},
-                      KeyCase{console::CharacterKey('x'), Screen::FarewellScreen},
-                      KeyCase{console::CharacterKey('X'), Screen::FarewellScreen},
-                      KeyCase{console::CharacterKey('1'), Screen::MainMenu},
-                      KeyCase{console::CharacterKey(3), Screen::MainMenu},  // Ctrl-C
-                      KeyCase{console::CharacterKey(13), Screen::MainMenu},
-                      KeyCase{console::ExtendedKey(console::key_number::kF1), Screen::MainMenu},
-                      KeyCase{console::ExtendedKey(console::key_number::kUp), Screen::MainMenu}));
+    ::testing::Values(KeyCase{console::CharacterKey('s'), ScreenId::CableScreen},
+                      KeyCase{console::CharacterKey('S'), ScreenId::CableScreen},
+                      KeyCase{console::CharacterKey('c'), ScreenId::AntennaMenu},
+                      KeyCase{console::CharacterKey('C'), ScreenId::AntennaMenu},
+                      KeyCase{console::CharacterKey('x'), ScreenId::FarewellScreen},
+                      KeyCase{console::CharacterKey('X'), ScreenId::FarewellScreen},
+                      KeyCase{console::CharacterKey('1'), ScreenId::MainMenu},
+                      KeyCase{console::CharacterKey(3), ScreenId::MainMenu},  // Ctrl-C
+                      KeyCase{console::CharacterKey(13), ScreenId::MainMenu},
+                      KeyCase{console::ExtendedKey(console::key_number::kF1), ScreenId::MainMenu},
+                      KeyCase{console::ExtendedKey(console::key_number::kUp), ScreenId::MainMenu}));
 
 class AntennaMenuKeys : public ::testing::TestWithParam<KeyCase> {};
 
@@ -98,14 +98,14 @@ TEST_P(AntennaMenuKeys, LeadToTheirScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, AntennaMenuKeys,
-    ::testing::Values(KeyCase{console::CharacterKey('1'), Screen::VhfScreen},
-                      KeyCase{console::CharacterKey('2'), Screen::UhfScreen},
+    ::testing::Values(KeyCase{console::CharacterKey('1'), ScreenId::VhfScreen},
+                      KeyCase{console::CharacterKey('2'), ScreenId::UhfScreen},
                       // No key leads back to the main menu from here.
-                      KeyCase{console::CharacterKey('x'), Screen::AntennaMenu},
-                      KeyCase{console::CharacterKey('s'), Screen::AntennaMenu},
-                      KeyCase{console::CharacterKey(27), Screen::AntennaMenu},
-                      KeyCase{console::CharacterKey(13), Screen::AntennaMenu},
-                      KeyCase{console::ExtendedKey(console::key_number::kF10), Screen::AntennaMenu}));
+                      KeyCase{console::CharacterKey('x'), ScreenId::AntennaMenu},
+                      KeyCase{console::CharacterKey('s'), ScreenId::AntennaMenu},
+                      KeyCase{console::CharacterKey(27), ScreenId::AntennaMenu},
+                      KeyCase{console::CharacterKey(13), ScreenId::AntennaMenu},
+                      KeyCase{console::ExtendedKey(console::key_number::kF10), ScreenId::AntennaMenu}));
 
 TEST(FarewellScreen, LeavesOnlyItsThreeRowsAndEndsNormallyOnRow7) {
   MenuRun run;

@@ -227,7 +227,7 @@ class GlyphEncoding : public testing::TestWithParam<Glyph> {};
 
 TEST_P(GlyphEncoding, ReachesTheTerminalAsUtf8) {
   std::string out;
-  AppendGlyph(out, GetParam().byte);
+  AppendUtf8Glyph(out, GetParam().byte);
   EXPECT_EQ(out, GetParam().utf8);
 }
 
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(PolishAndControl, GlyphEncoding,
 TEST(GlyphEncoding, NoByteReachesTheTerminalAsAControlCharacter) {
   for (int byte = 0; byte < 256; ++byte) {
     std::string out;
-    AppendGlyph(out, static_cast<std::uint8_t>(byte));
+    AppendUtf8Glyph(out, static_cast<std::uint8_t>(byte));
     for (char c : out) {
       const auto u = static_cast<unsigned char>(c);
       EXPECT_TRUE(u >= 0x20 && u != 0x7F) << "byte " << byte;
