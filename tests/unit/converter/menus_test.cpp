@@ -4,6 +4,7 @@
 #include "converter_run.h"
 #include "converter.h"
 #include "cp852.h"
+#include "run_end_status.h"
 #include "screen_layout.h"
 #include "screen_text.h"
 #include "scripted_host.h"
@@ -111,13 +112,7 @@ TEST(FarewellScreen, LeavesOnlyItsThreeRowsAndEndsNormallyOnRow7) {
   MenuRun run;
   run.host.Type("x");
   converter::MainMenu(run.console, run.state);
-  int status = -1;
-  try {
-    converter::FarewellScreen(run.console);
-  } catch (const console::RunEnded& end) {
-    status = end.exit_status;
-  }
-  EXPECT_EQ(status, console::kExitNormal);
+  EXPECT_EQ(testing_support::EndStatusOf([&] { converter::FarewellScreen(run.console); }), console::kExitNormal);
   const auto& last = run.host.LastFrame();
   testing_support::ExpectLayout(last.screen, {
       TextRun{2, 1, "Dziękuje za używanie programu.", kBody},
