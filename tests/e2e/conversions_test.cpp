@@ -35,7 +35,7 @@ TEST_P(Conversion, ShowsTheResultRowAndReturnsToTheMainMenu) {
   session_.Send(c.typed);
   session_.Send(keys::kEnter);
   ASSERT_TRUE(session_.WaitForText(18, kPressAnyKey)) << session_.ScreenDump();
-  EXPECT_EQ(session_.TextAt(9, 1, CodePoints(c.result)), c.result);
+  EXPECT_EQ(session_.TextAt(9, 1, CountCodePoints(c.result)), c.result);
   EXPECT_EQ(session_.Cell(6, 64).foreground, Pc(10));  // typed in light green
   EXPECT_FALSE(session_.CursorVisible());
   session_.Send(keys::kF1);  // any key, a function key too

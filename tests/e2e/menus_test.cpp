@@ -21,7 +21,7 @@ struct Expected {
 void ExpectScreen(const TerminalSession& s, const std::vector<Expected>& runs) {
   std::vector<std::vector<bool>> covered(26, std::vector<bool>(81, false));
   for (const Expected& run : runs) {
-    const int length = CodePoints(run.text);
+    const int length = CountCodePoints(run.text);
     EXPECT_EQ(s.TextAt(run.row, run.column, run.column + length - 1), run.text) << "row " << run.row;
     for (int column = run.column; column < run.column + length; ++column) {
       const ScreenCell cell = s.Cell(run.row, column);

@@ -11,17 +11,12 @@
 #include <vector>
 
 #include "terminal_session.h"
+#include "utf8.h"
 
 namespace e2e {
 
 inline constexpr std::string_view kMainTitleStart = "  Tarvilon";
 inline constexpr std::string_view kAntennaTitleStart = "  Przeliczanie kanałów antenowych C";
-
-inline int CodePoints(std::string_view utf8) {
-  int count = 0;
-  for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
-}
 
 // Keys as an xterm sends them.
 namespace keys {
@@ -66,15 +61,15 @@ class ProgramTest : public ::testing::Test {
 
   bool WaitForAntennaMenu() {
     return session_.WaitUntil([](const TerminalSession& s) {
-      return s.TextAt(3, 1, CodePoints(kAntennaTitleStart)) == kAntennaTitleStart && s.TextAt(18, 1, 14) == "  Twój wybór ?" &&
-             s.Cell(23, 78).background == Pc(1);
+      return s.TextAt(3, 1, CountCodePoints(kAntennaTitleStart)) == kAntennaTitleStart &&
+             s.TextAt(18, 1, 14) == "  Twój wybór ?" && s.Cell(23, 78).background == Pc(1);
     });
   }
 
   // Waits for a conversion screen's question with the cursor in the answer.
   bool WaitForQuestion(std::string_view title_start) {
     return session_.WaitUntil([title_start](const TerminalSession& s) {
-      return s.TextAt(3, 1, CodePoints(title_start)) == title_start && s.CursorVisible() &&
+      return s.TextAt(3, 1, CountCodePoints(title_start)) == title_start && s.CursorVisible() &&
              s.CursorPosition() == Position{6, 64} && s.Cell(23, 78).background == Pc(1);
     });
   }

@@ -16,10 +16,10 @@ namespace {
 
 // The PC colour of a text-mode RGB value, -1 for any other.
 int PcOfRgb(int red, int green, int blue) {
-  constexpr int kRgb[16][3] = {{0, 0, 0},      {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
-                               {170, 0, 0},    {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
-                               {85, 85, 85},   {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-                               {255, 85, 85},  {255, 85, 255},  {255, 255, 85},  {255, 255, 255}};
+  constexpr int kRgb[16][3] = {{0, 0, 0},     {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
+                               {170, 0, 0},   {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
+                               {85, 85, 85},  {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
+                               {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
   for (int pc = 0; pc < 16; ++pc) {
     if (kRgb[pc][0] == red && kRgb[pc][1] == green && kRgb[pc][2] == blue) return pc;
   }
@@ -121,15 +121,25 @@ std::size_t ModelTerminal::ControlSequence(std::string_view bytes, std::size_t i
       column_ = std::clamp(n, 1, Screen::kColumns);
       column_undefined_ = false;
       break;
-    case 'A': row_ = std::max(row_ - n, 1); break;
-    case 'B': row_ = std::min(row_ + n, Screen::kRows); break;
-    case 'C': column_ = std::min(column_ + n, Screen::kColumns); break;
-    case 'D': column_ = std::max(column_ - n, 1); break;
+    case 'A':
+      row_ = std::max(row_ - n, 1);
+      break;
+    case 'B':
+      row_ = std::min(row_ + n, Screen::kRows);
+      break;
+    case 'C':
+      column_ = std::min(column_ + n, Screen::kColumns);
+      break;
+    case 'D':
+      column_ = std::max(column_ - n, 1);
+      break;
     case 'K':
       if (given && parameters[0] != 0) ADD_FAILURE() << "unexpected erase in line";
       Erase(column_, Screen::kColumns);
       break;
-    case 'X': Erase(column_, std::min(column_ + n - 1, Screen::kColumns)); break;
+    case 'X':
+      Erase(column_, std::min(column_ + n - 1, Screen::kColumns));
+      break;
     case 'J':
       if (parameters[0] != 2) ADD_FAILURE() << "unexpected erase in display";
       for (int row = 1; row <= Screen::kRows; ++row) {

@@ -4,8 +4,8 @@
 
 #include "console.h"
 #include "run_end_status.h"
-#include "scripted_host.h"
 #include "screen_text.h"
+#include "scripted_host.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DelayTicks,
 
 TEST(Delay, BadArgumentRaisesErrorFiveWithoutWaiting) {
   constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
-  for (long double seconds : {86400.5L, -1.0L, -0.01L, kInfinity, -kInfinity,
-                              std::numeric_limits<long double>::quiet_NaN()}) {
+  for (long double seconds :
+       {86400.5L, -1.0L, -0.01L, kInfinity, -kInfinity, std::numeric_limits<long double>::quiet_NaN()}) {
     SCOPED_TRACE(seconds);
     ScriptedHost host;
     Console console(host);

@@ -5,8 +5,8 @@
 
 #include "console.h"
 #include "run_end_status.h"
-#include "scripted_host.h"
 #include "screen_text.h"
+#include "scripted_host.h"
 
 namespace {
 

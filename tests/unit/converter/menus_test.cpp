@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "console.h"
-#include "converter_run.h"
 #include "converter.h"
+#include "converter_run.h"
 #include "cp852.h"
 #include "run_end_status.h"
 #include "screen_layout.h"
