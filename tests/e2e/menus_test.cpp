@@ -116,14 +116,16 @@ TEST_F(Menus, LeavingShowsTheFarewellAndHandsTheTerminalBack) {
   std::vector<Expected> runs = {
       {2, 1, "Dziękuje za używanie programu.", kLightGrey, kBlack},
       {3, 1, "Mamy nadzieję, że był przydatny.", kLightGrey, kBlack},
-      {5, 1, session_.TextAt(5, 1, 80).substr(0, session_.TextAt(5, 1, 80).find_last_not_of(' ') + 1), kLightGrey,
-       kBlack},
+      {5, 1, std::string("Zapraszam na stronę ") + TARVILON_MAKER_WEB_ADDRESS, kLightGrey, kBlack},
   };
   ExpectScreen(session_, runs);
   EXPECT_EQ(session_.TextAt(5, 1, 20), "Zapraszam na stronę ");
   EXPECT_TRUE(session_.CursorVisible());
   EXPECT_EQ(session_.CursorPosition(), (Position{7, 1}));
   ExpectSettingsRestored();
+  // The screen reader follows no operating system command (palette, title):
+  // the program must send none, or the real terminal would show other colours.
+  EXPECT_EQ(session_.OutputSinceMark().find("\x1b]"), std::string::npos);
 }
 
 }  // namespace
