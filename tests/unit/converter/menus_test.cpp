@@ -123,7 +123,7 @@ TEST(FarewellScreen, LeavesOnlyItsThreeRowsAndEndsNormallyOnRow7) {
   EXPECT_EQ(last.cursor.at, (Position{7, 1}));
 }
 
-TEST(RunConverter, UnknownKeysRedrawTheMenuAndXEndsTheRun) {
+TEST(RunConverter, UnknownKeysRedrawTheMenuTheyWereTypedOn) {
   ScriptedHost host;
   host.Type("q");
   host.Type(console::CharacterKey(3));
@@ -137,6 +137,18 @@ TEST(RunConverter, UnknownKeysRedrawTheMenuAndXEndsTheRun) {
   // "x" is unknown on the antenna menu, which is drawn again and waits.
   EXPECT_EQ(host.keys_taken(), 4u);
   EXPECT_EQ(testing_support::RowText(host.LastFrame().screen, 3), Utf8(texts::AntennaTitle) + "  ");
+}
+
+TEST(RunConverter, XOnTheMainMenuEndsTheRunNormallyAfterTheFarewell) {
+  ScriptedHost host;
+  host.Type("q");
+  host.Type(console::CharacterKey(3));
+  host.Type("x");
+  Console console(host);
+  EXPECT_EQ(testing_support::EndStatusOf([&] { converter::RunConverter(console); }), console::kExitNormal);
+  EXPECT_EQ(host.keys_taken(), 3u);
+  EXPECT_EQ(testing_support::TrimmedRow(host.LastFrame().screen, 2), "Dziękuje za używanie programu.");
+  EXPECT_TRUE(host.ended_normally());
 }
 
 }  // namespace
