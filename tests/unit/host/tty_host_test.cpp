@@ -299,6 +299,14 @@ TEST(TtyHost, KeysTypedWhileWaitingForTheClockStayQueued) {
   EXPECT_EQ(host->NextKey(), CharacterKey('7'));
 }
 
+// Presents a frame holding "Hi" and reads it off the terminal.
+void PresentHi(TtyHost& host, PseudoTerminal& pty) {
+  Screen screen;
+  screen.WriteChars("Hi");
+  host.Present(screen, {});
+  pty.ReadUntil("Hi");
+}
+
 TEST(TtyHost, ASignalEndsTheWaitForTheClock) {
   PseudoTerminal pty;
   auto host = pty.Host();
@@ -309,10 +317,7 @@ TEST(TtyHost, ASignalEndsTheWaitForTheClock) {
 TEST(TtyHost, ResizeRepaintsTheLastFrame) {
   PseudoTerminal pty;
   auto host = pty.Host();
-  Screen screen;
-  screen.WriteChars("Hi");
-  host->Present(screen, {});
-  pty.ReadUntil("Hi");
+  PresentHi(*host, pty);
   raise(SIGWINCH);
   pty.Type("k");
   EXPECT_EQ(host->NextKey(), CharacterKey('k'));
@@ -367,10 +372,7 @@ TEST(TtyHost, AWindowOfUnknownSizeCountsAsLargeEnough) {
 TEST(TtyHost, ShrinkingShowsTheNoticeAgainAtTheNewSize) {
   PseudoTerminal pty;
   auto host = pty.Host();
-  Screen screen;
-  screen.WriteChars("Hi");
-  host->Present(screen, {});
-  pty.ReadUntil("Hi");
+  PresentHi(*host, pty);
   pty.Resize(3, 20);
   raise(SIGWINCH);
   host->WaitTickChange();
@@ -383,10 +385,7 @@ TEST(TtyHost, AContinueTakesRawModeAgainAndRepaints) {
   const termios before = SettingsOf(pty.slave());
   auto host = pty.Host();
   const termios raw = SettingsOf(pty.slave());
-  Screen screen;
-  screen.WriteChars("Hi");
-  host->Present(screen, {});
-  pty.ReadUntil("Hi");
+  PresentHi(*host, pty);
   // A stop the host could not see (SIGSTOP), and the shell's settings meanwhile.
   ASSERT_EQ(tcsetattr(pty.slave(), TCSANOW, &before), 0);
   raise(SIGCONT);
