@@ -25,7 +25,7 @@ constexpr console::TextAttribute kBar = 30;    // yellow on blue
 constexpr console::TextAttribute kBody = 7;    // light grey on black
 constexpr console::TextAttribute kWhite = 15;  // white on black
 
-std::string Utf8(std::string_view cp852) { return console::cp852::ToUtf8(cp852); }
+using testing_support::Utf8;
 
 using MenuRun = testing_support::ConverterRun;
 
