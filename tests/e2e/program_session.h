@@ -17,6 +17,9 @@ namespace e2e {
 
 inline constexpr std::string_view kMainTitleStart = "  Tarvilon";
 inline constexpr std::string_view kAntennaTitleStart = "  Przeliczanie kanałów antenowych C";
+inline constexpr std::string_view kCableTitle = "  Przeliczanie kanałów kablowych S";
+inline constexpr std::string_view kVhfTitle = "  Przeliczanie kanałów antenowych z zakresu 1-12";
+inline constexpr std::string_view kNoSuchChannel = "        Nie ma takiego kanału!";
 
 // Keys as an xterm sends them.
 namespace keys {
@@ -50,6 +53,14 @@ class ProgramTest : public ::testing::Test {
   void StartAtMainMenu(LaunchOptions options = {}) {
     StartProgram(std::move(options));
     ASSERT_TRUE(WaitForMainMenu()) << session_.ScreenDump();
+  }
+
+  // Starts the program and goes on to the cable channel's question; call it
+  // through ASSERT_NO_FATAL_FAILURE.
+  void StartAtCableQuestion() {
+    StartAtMainMenu();
+    session_.Send("s");
+    ASSERT_TRUE(WaitForQuestion(kCableTitle)) << session_.ScreenDump();
   }
 
   bool WaitForMainMenu() {

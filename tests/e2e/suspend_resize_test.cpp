@@ -10,7 +10,6 @@ namespace e2e {
 namespace {
 
 constexpr std::string_view kSizeNotice = "Powiększ okno terminala do 80×25 znaków";
-constexpr std::string_view kVhfTitle = "  Przeliczanie kanałów antenowych z zakresu 1-12";
 
 // --- Stops from outside.
 

@@ -17,8 +17,8 @@ using console::Console;
 using console::Position;
 using converter::ConverterState;
 using converter::Screen;
-using testing_support::TextRun;
 using testing_support::ScriptedHost;
+using testing_support::TextRun;
 using testing_support::TrimmedRow;
 
 namespace texts = converter::texts;

@@ -16,8 +16,8 @@ using console::Console;
 using console::Position;
 using converter::ConverterState;
 using converter::Screen;
-using testing_support::TextRun;
 using testing_support::ScriptedHost;
+using testing_support::TextRun;
 
 namespace texts = converter::texts;
 
@@ -75,19 +75,18 @@ TEST_P(MainMenuKeys, LeadToTheirScreen) {
   EXPECT_EQ(run.state.MenuChoice, std::string(1, static_cast<char>(GetParam().key.character)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, MainMenuKeys,
-    ::testing::Values(KeyCase{console::CharacterKey('s'), Screen::CableScreen},
-                      KeyCase{console::CharacterKey('S'), Screen::CableScreen},
-                      KeyCase{console::CharacterKey('c'), Screen::AntennaMenu},
-                      KeyCase{console::CharacterKey('C'), Screen::AntennaMenu},
-                      KeyCase{console::CharacterKey('x'), Screen::FarewellScreen},
-                      KeyCase{console::CharacterKey('X'), Screen::FarewellScreen},
-                      KeyCase{console::CharacterKey('1'), Screen::MainMenu},
-                      KeyCase{console::CharacterKey(3), Screen::MainMenu},  // Ctrl-C
-                      KeyCase{console::CharacterKey(13), Screen::MainMenu},
-                      KeyCase{console::ExtendedKey(console::key_number::kF1), Screen::MainMenu},
-                      KeyCase{console::ExtendedKey(console::key_number::kUp), Screen::MainMenu}));
+INSTANTIATE_TEST_SUITE_P(Keys, MainMenuKeys,
+                         ::testing::Values(KeyCase{console::CharacterKey('s'), Screen::CableScreen},
+                                           KeyCase{console::CharacterKey('S'), Screen::CableScreen},
+                                           KeyCase{console::CharacterKey('c'), Screen::AntennaMenu},
+                                           KeyCase{console::CharacterKey('C'), Screen::AntennaMenu},
+                                           KeyCase{console::CharacterKey('x'), Screen::FarewellScreen},
+                                           KeyCase{console::CharacterKey('X'), Screen::FarewellScreen},
+                                           KeyCase{console::CharacterKey('1'), Screen::MainMenu},
+                                           KeyCase{console::CharacterKey(3), Screen::MainMenu},  // Ctrl-C
+                                           KeyCase{console::CharacterKey(13), Screen::MainMenu},
+                                           KeyCase{console::ExtendedKey(console::key_number::kF1), Screen::MainMenu},
+                                           KeyCase{console::ExtendedKey(console::key_number::kUp), Screen::MainMenu}));
 
 class AntennaMenuKeys : public ::testing::TestWithParam<KeyCase> {};
 
@@ -97,16 +96,16 @@ TEST_P(AntennaMenuKeys, LeadToTheirScreen) {
   EXPECT_EQ(converter::AntennaMenu(run.console, run.state), GetParam().next);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, AntennaMenuKeys,
-    ::testing::Values(KeyCase{console::CharacterKey('1'), Screen::VhfScreen},
-                      KeyCase{console::CharacterKey('2'), Screen::UhfScreen},
-                      // No key leads back to the main menu from here.
-                      KeyCase{console::CharacterKey('x'), Screen::AntennaMenu},
-                      KeyCase{console::CharacterKey('s'), Screen::AntennaMenu},
-                      KeyCase{console::CharacterKey(27), Screen::AntennaMenu},
-                      KeyCase{console::CharacterKey(13), Screen::AntennaMenu},
-                      KeyCase{console::ExtendedKey(console::key_number::kF10), Screen::AntennaMenu}));
+INSTANTIATE_TEST_SUITE_P(Keys, AntennaMenuKeys,
+                         ::testing::Values(KeyCase{console::CharacterKey('1'), Screen::VhfScreen},
+                                           KeyCase{console::CharacterKey('2'), Screen::UhfScreen},
+                                           // No key leads back to the main menu from here.
+                                           KeyCase{console::CharacterKey('x'), Screen::AntennaMenu},
+                                           KeyCase{console::CharacterKey('s'), Screen::AntennaMenu},
+                                           KeyCase{console::CharacterKey(27), Screen::AntennaMenu},
+                                           KeyCase{console::CharacterKey(13), Screen::AntennaMenu},
+                                           KeyCase{console::ExtendedKey(console::key_number::kF10),
+                                                   Screen::AntennaMenu}));
 
 TEST(FarewellScreen, LeavesOnlyItsThreeRowsAndEndsNormallyOnRow7) {
   MenuRun run;
