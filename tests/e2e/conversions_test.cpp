@@ -11,11 +11,8 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
-constexpr std::string_view kCableTitle = "  Przeliczanie kanałów kablowych S";
-constexpr std::string_view kVhfTitle = "  Przeliczanie kanałów antenowych z zakresu 1-12";
 constexpr std::string_view kUhfTitle = "  Przeliczanie kanałów antenowych z zakresu 21-69";
 constexpr std::string_view kPressAnyKey = "  Naciśnij dowolny klawisz aby kontynuować...";
-constexpr std::string_view kNoSuchChannel = "        Nie ma takiego kanału!";
 
 struct ConversionCase {
   const char* name;
@@ -35,7 +32,7 @@ TEST_P(Conversion, ShowsTheResultRowAndReturnsToTheMainMenu) {
   session_.Send(c.typed);
   session_.Send(keys::kEnter);
   ASSERT_TRUE(session_.WaitForText(18, kPressAnyKey)) << session_.ScreenDump();
-  EXPECT_EQ(session_.TextAt(9, 1, CodePoints(c.result)), c.result);
+  EXPECT_EQ(session_.TextAt(9, 1, CountCodePoints(c.result)), c.result);
   EXPECT_EQ(session_.Cell(6, 64).foreground, Pc(10));  // typed in light green
   EXPECT_FALSE(session_.CursorVisible());
   session_.Send(keys::kF1);  // any key, a function key too
@@ -52,9 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 using Conversions = ProgramTest;
 
 TEST_F(Conversions, NumbersOfTheResultRowAreWhite) {
-  StartAtMainMenu();
-  session_.Send("s");
-  ASSERT_TRUE(WaitForQuestion(kCableTitle));
+  ASSERT_NO_FATAL_FAILURE(StartAtCableQuestion());
   session_.Send("1\r");
   ASSERT_TRUE(session_.WaitForText(18, kPressAnyKey)) << session_.ScreenDump();
   EXPECT_EQ(session_.Cell(9, 20).foreground, Pc(15));  // "1"
@@ -64,9 +59,7 @@ TEST_F(Conversions, NumbersOfTheResultRowAreWhite) {
 }
 
 TEST_F(Conversions, EditingKeysCorrectTheLine) {
-  StartAtMainMenu();
-  session_.Send("s");
-  ASSERT_TRUE(WaitForQuestion(kCableTitle));
+  ASSERT_NO_FATAL_FAILURE(StartAtCableQuestion());
   session_.Send("99");
   session_.Send(keys::kBackspace);
   session_.Send(keys::kLeft);
@@ -81,9 +74,7 @@ TEST_F(Conversions, EditingKeysCorrectTheLine) {
 }
 
 TEST_F(Conversions, FractionalChannelPutsMhzOnTheNextRow) {
-  StartAtMainMenu();
-  session_.Send("s");
-  ASSERT_TRUE(WaitForQuestion(kCableTitle));
+  ASSERT_NO_FATAL_FAILURE(StartAtCableQuestion());
   session_.Send("1.1\r");
   ASSERT_TRUE(session_.WaitForText(18, kPressAnyKey)) << session_.ScreenDump();
   EXPECT_EQ(session_.TextAt(9, 1, 79), "        Kanałowi S 1.100000023841858 odpowiada częstotliwość 105.9500002861023 ");
@@ -109,9 +100,7 @@ TEST_F(Conversions, RefusalShowsTheMessageForAboutOneSecondAndAsksAgain) {
 }
 
 TEST_F(Conversions, KeysTypedDuringThePauseAppearInTheNextLine) {
-  StartAtMainMenu();
-  session_.Send("s");
-  ASSERT_TRUE(WaitForQuestion(kCableTitle));
+  ASSERT_NO_FATAL_FAILURE(StartAtCableQuestion());
   session_.Send("0\r");
   ASSERT_TRUE(session_.WaitForText(8, kNoSuchChannel)) << session_.ScreenDump();
   session_.Send("12");
@@ -123,9 +112,7 @@ TEST_F(Conversions, KeysTypedDuringThePauseAppearInTheNextLine) {
 }
 
 TEST_F(Conversions, ChannelTooLargeForSinglePrecisionIsRefusedNotFatal) {
-  StartAtMainMenu();
-  session_.Send("s");
-  ASSERT_TRUE(WaitForQuestion(kCableTitle));
+  ASSERT_NO_FATAL_FAILURE(StartAtCableQuestion());
   session_.Send("1e40\r");
   ASSERT_TRUE(session_.WaitForText(8, kNoSuchChannel)) << session_.ScreenDump();
   EXPECT_EQ(session_.TextAt(9, 1, 5), "     ");  // no error line

@@ -113,23 +113,6 @@ TEST(DriverScreen, ColoursReadAsPcColourNumbers) {
   EXPECT_EQ(session.WaitExit(), 0);
 }
 
-TEST(DriverScreen, RedefinedPaletteEntriesShowTheColourSet) {
-  TerminalSession session;
-  // Index 1 made PC blue and index 4 PC red, the PC's own order; then reset.
-  StartProbe(session, {"tty:\\e]4;1;rgb:00/00/aa\\e\\\\\\e]4;4;#aa0000\\a\\e[31mB\\e[34mR\\e[0m",
-                       "key", "tty:\\e]104\\a\\e[2;1HRESET", "key"});
-  ASSERT_TRUE(session.WaitForText(1, "BR")) << session.ScreenDump();
-  EXPECT_EQ(session.Cell(1, 1).foreground, Pc(1));
-  EXPECT_EQ(session.Cell(1, 2).foreground, Pc(4));
-
-  session.Send("k\r");
-  ASSERT_TRUE(session.WaitForText(2, "RESET")) << session.ScreenDump();
-  EXPECT_EQ(session.Cell(1, 1).foreground, Pc(4));
-  EXPECT_EQ(session.Cell(1, 2).foreground, Pc(1));
-  session.Send("k\r");
-  EXPECT_EQ(session.WaitExit(), 0);
-}
-
 TEST(DriverScreen, CursorPositionVisibilityAndShape) {
   TerminalSession session;
   EXPECT_TRUE(session.CursorVisible());

@@ -9,9 +9,6 @@
 namespace e2e {
 namespace {
 
-constexpr std::string_view kCableTitle = "  Przeliczanie kanałów kablowych S";
-constexpr std::string_view kNoSuchChannel = "        Nie ma takiego kanału!";
-
 // The most memory the process has held so far, in KiB (VmHWM).
 long PeakKib(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -26,9 +23,7 @@ using KeyFlood = ProgramTest;
 // Type-ahead is never dropped, but the program holds only what its queue has
 // room for: the terminal driver keeps the rest and holds up the sender.
 TEST_F(KeyFlood, KeysPouredInDuringThePauseLeaveTheMemoryFlatAndAreAllTaken) {
-  StartAtMainMenu();
-  session_.Send("s");
-  ASSERT_TRUE(WaitForQuestion(kCableTitle)) << session_.ScreenDump();
+  ASSERT_NO_FATAL_FAILURE(StartAtCableQuestion());
   session_.Send("0\r");
   ASSERT_TRUE(session_.WaitForTextAt(8, 1, kNoSuchChannel)) << session_.ScreenDump();
   const long before = PeakKib(session_.Pid());

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "maker_texts.h"
 #include "program_session.h"
+#include "screen_picture.h"
 
 namespace e2e {
 namespace {
@@ -17,31 +19,55 @@ struct Expected {
   int background;
 };
 
-// Every listed run in its colours, every other cell a blank on explicit black.
-void ExpectScreen(const TerminalSession& s, const std::vector<Expected>& runs) {
-  std::vector<std::vector<bool>> covered(26, std::vector<bool>(81, false));
-  for (const Expected& run : runs) {
-    const int length = CodePoints(run.text);
-    EXPECT_EQ(s.TextAt(run.row, run.column, run.column + length - 1), run.text) << "row " << run.row;
-    for (int column = run.column; column < run.column + length; ++column) {
-      const ScreenCell cell = s.Cell(run.row, column);
-      // A blank's foreground cannot be seen, so only its background counts.
-      if (cell.glyph != U' ') {
-        EXPECT_EQ(cell.foreground, Pc(run.foreground)) << "row " << run.row << " column " << column;
-      }
-      EXPECT_EQ(cell.background, Pc(run.background)) << "row " << run.row << " column " << column;
-      EXPECT_FALSE(cell.blink);
-      covered[run.row][column] = true;
-    }
-  }
+char ColourCharacter(const CellColor& colour) {
+  if (colour.is_default) return 'd';  // the terminal's own, never asked for
+  if (colour.pc == CellColor::kNotPc) return '?';
+  return testing_support::ColourDigit(colour.pc);
+}
+
+testing_support::ScreenPicture PictureOf(const TerminalSession& s) {
+  testing_support::ScreenPicture picture(25);
   for (int row = 1; row <= 25; ++row) {
+    testing_support::PictureRow& line = picture[static_cast<std::size_t>(row - 1)];
     for (int column = 1; column <= 80; ++column) {
-      if (covered[row][column]) continue;
       const ScreenCell cell = s.Cell(row, column);
-      EXPECT_TRUE(cell.glyph == U' ' && cell.background == Pc(kBlack))
-          << "row " << row << " column " << column << " is " << cell << "\n" << s.ScreenDump();
+      line.glyphs.push_back(s.TextAt(row, column, column));
+      line.foreground += ColourCharacter(cell.foreground);
+      line.background += ColourCharacter(cell.background);
+      line.blink += cell.blink ? '*' : '-';
     }
   }
+  return picture;
+}
+
+// Every listed run in its colours (a blank's foreground cannot be seen, so
+// only its background counts), every other cell a blank on explicit black.
+testing_support::ScreenPicture PictureOf(const std::vector<Expected>& runs) {
+  using testing_support::kUnchecked;
+  testing_support::ScreenPicture picture(
+      25,
+      testing_support::PictureRow{std::vector<std::string>(80, " "), std::string(80, kUnchecked),
+                                  std::string(80, testing_support::ColourDigit(kBlack)), std::string(80, kUnchecked)});
+  for (const Expected& run : runs) {
+    testing_support::PictureRow& line = picture[static_cast<std::size_t>(run.row - 1)];
+    std::size_t cell = static_cast<std::size_t>(run.column - 1);
+    for (const std::string& glyph : SplitCodePoints(run.text)) {
+      if (cell >= 80) {
+        ADD_FAILURE() << "the run \"" << run.text << "\" on row " << run.row << " runs off the screen";
+        break;
+      }
+      line.glyphs[cell] = glyph;
+      line.foreground[cell] = glyph == " " ? kUnchecked : testing_support::ColourDigit(run.foreground);
+      line.background[cell] = testing_support::ColourDigit(run.background);
+      line.blink[cell] = '-';
+      ++cell;
+    }
+  }
+  return picture;
+}
+
+void ExpectScreen(const TerminalSession& s, const std::vector<Expected>& runs) {
+  EXPECT_TRUE(testing_support::SameScreen(PictureOf(runs), PictureOf(s)));
 }
 
 std::vector<Expected> Entry(int row, std::string key, std::string text) {
@@ -55,7 +81,7 @@ TEST_F(Menus, MainMenuShowsEveryCellAsDrawn) {
   std::vector<Expected> runs = {
       {3, 1, "  Tarvilon" + std::string(63, ' ') + "v1.0 ", kYellow, kBlue},
       {18, 1, "  Twój wybór ?", kLightGrey, kBlack},
-      {23, 1, session_.TextAt(23, 1, 77), kYellow, kBlue},  // the notice is a build setting
+      {23, 1, E2E_MAKER_NOTICE_WITH_ADDRESS, kYellow, kBlue},
   };
   for (auto part : {Entry(6, "s", ") - kanały kablowe (s1-s20)"), Entry(8, "c", ") - kanały antenowe (1-12, 21-69)"),
                     Entry(10, "x", ") - wyjście z programu")}) {
@@ -72,7 +98,7 @@ TEST_F(Menus, AntennaMenuShowsEveryCellAsDrawn) {
   std::vector<Expected> runs = {
       {3, 1, "  Przeliczanie kanałów antenowych C" + std::string(38, ' ') + "v1.0 ", kYellow, kBlue},
       {18, 1, "  Twój wybór ?", kLightGrey, kBlack},
-      {23, 1, session_.TextAt(23, 1, 78), kYellow, kBlue},
+      {23, 1, E2E_MAKER_NOTICE, kYellow, kBlue},
   };
   for (auto part : {Entry(6, "1", ") - kanały z zakresu 1-12"), Entry(8, "2", ") - kanały z zakresu 21-69")}) {
     runs.insert(runs.end(), part.begin(), part.end());
@@ -116,14 +142,16 @@ TEST_F(Menus, LeavingShowsTheFarewellAndHandsTheTerminalBack) {
   std::vector<Expected> runs = {
       {2, 1, "Dziękuje za używanie programu.", kLightGrey, kBlack},
       {3, 1, "Mamy nadzieję, że był przydatny.", kLightGrey, kBlack},
-      {5, 1, session_.TextAt(5, 1, 80).substr(0, session_.TextAt(5, 1, 80).find_last_not_of(' ') + 1), kLightGrey,
-       kBlack},
+      {5, 1, std::string("Zapraszam na stronę ") + E2E_MAKER_WEB_ADDRESS, kLightGrey, kBlack},
   };
   ExpectScreen(session_, runs);
   EXPECT_EQ(session_.TextAt(5, 1, 20), "Zapraszam na stronę ");
   EXPECT_TRUE(session_.CursorVisible());
   EXPECT_EQ(session_.CursorPosition(), (Position{7, 1}));
   ExpectSettingsRestored();
+  // The screen reader follows no operating system command (palette, title):
+  // the program must send none, or the real terminal would show other colours.
+  EXPECT_EQ(session_.OutputSinceMark().find("\x1b]"), std::string::npos);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "wait_status.h"
+
 namespace e2e {
 namespace {
 
@@ -116,7 +118,7 @@ int PipedProgram::Finish(std::chrono::milliseconds limit) {
     usleep(1000);
   }
   pid_ = -1;
-  return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+  return ExitStatusOfWait(wait_status);
 }
 
 }  // namespace e2e

@@ -11,17 +11,15 @@
 #include <vector>
 
 #include "terminal_session.h"
+#include "utf8.h"
 
 namespace e2e {
 
 inline constexpr std::string_view kMainTitleStart = "  Tarvilon";
 inline constexpr std::string_view kAntennaTitleStart = "  Przeliczanie kanałów antenowych C";
-
-inline int CodePoints(std::string_view utf8) {
-  int count = 0;
-  for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
-}
+inline constexpr std::string_view kCableTitle = "  Przeliczanie kanałów kablowych S";
+inline constexpr std::string_view kVhfTitle = "  Przeliczanie kanałów antenowych z zakresu 1-12";
+inline constexpr std::string_view kNoSuchChannel = "        Nie ma takiego kanału!";
 
 // Keys as an xterm sends them.
 namespace keys {
@@ -57,6 +55,14 @@ class ProgramTest : public ::testing::Test {
     ASSERT_TRUE(WaitForMainMenu()) << session_.ScreenDump();
   }
 
+  // Starts the program and goes on to the cable channel's question; call it
+  // through ASSERT_NO_FATAL_FAILURE.
+  void StartAtCableQuestion() {
+    StartAtMainMenu();
+    session_.Send("s");
+    ASSERT_TRUE(WaitForQuestion(kCableTitle)) << session_.ScreenDump();
+  }
+
   bool WaitForMainMenu() {
     return session_.WaitUntil([](const TerminalSession& s) {
       return s.TextAt(3, 1, 10) == kMainTitleStart && s.TextAt(23, 1, 2) == "  " &&
@@ -66,15 +72,15 @@ class ProgramTest : public ::testing::Test {
 
   bool WaitForAntennaMenu() {
     return session_.WaitUntil([](const TerminalSession& s) {
-      return s.TextAt(3, 1, CodePoints(kAntennaTitleStart)) == kAntennaTitleStart && s.TextAt(18, 1, 14) == "  Twój wybór ?" &&
-             s.Cell(23, 78).background == Pc(1);
+      return s.TextAt(3, 1, CountCodePoints(kAntennaTitleStart)) == kAntennaTitleStart &&
+             s.TextAt(18, 1, 14) == "  Twój wybór ?" && s.Cell(23, 78).background == Pc(1);
     });
   }
 
   // Waits for a conversion screen's question with the cursor in the answer.
   bool WaitForQuestion(std::string_view title_start) {
     return session_.WaitUntil([title_start](const TerminalSession& s) {
-      return s.TextAt(3, 1, CodePoints(title_start)) == title_start && s.CursorVisible() &&
+      return s.TextAt(3, 1, CountCodePoints(title_start)) == title_start && s.CursorVisible() &&
              s.CursorPosition() == Position{6, 64} && s.Cell(23, 78).background == Pc(1);
     });
   }

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "wait_status.h"
+
 extern char** environ;
 
 namespace e2e {
@@ -346,8 +348,7 @@ void PtyChild::TakeStatus(int wait_status) {
   } else if (WIFCONTINUED(wait_status)) {
     state_ = State::kRunning;
   } else if (WIFEXITED(wait_status) || WIFSIGNALED(wait_status)) {
-    exit_status_ =
-        WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+    exit_status_ = ExitStatusOfWait(wait_status);
     state_ = State::kExited;
     ReapLeader();
     close(event_fd_);

@@ -1,15 +1,15 @@
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <string>
 
 #include "program_session.h"
-#include "version.h"
 #include "sanitizer.h"
+#include "version.h"
+#include "wait_status.h"
 
 namespace e2e {
 namespace {
@@ -44,7 +44,7 @@ Outcome RunDetached(rlim_t address_space_limit = RLIM_INFINITY) {
   close(err_pipe[0]);
   int wait_status = 0;
   waitpid(pid, &wait_status, 0);
-  outcome.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+  outcome.status = ExitStatusOfWait(wait_status);
   return outcome;
 }
 
@@ -81,7 +81,7 @@ std::string StandardOutputOf(const std::string& arguments, int& status) {
   if (pipe == nullptr) return out;
   char buffer[512];
   for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  status = WEXITSTATUS(pclose(pipe));
+  status = ExitStatusOfWait(pclose(pipe));  // a death by a signal is no success
   return out;
 }
 

@@ -10,7 +10,6 @@ namespace e2e {
 namespace {
 
 constexpr std::string_view kSizeNotice = "Powiększ okno terminala do 80×25 znaków";
-constexpr std::string_view kVhfTitle = "  Przeliczanie kanałów antenowych z zakresu 1-12";
 
 // --- Stops from outside.
 
@@ -87,7 +86,7 @@ TEST_F(Suspend, CtrlZTypedAtAMenuIsAnOrdinaryKey) {
 bool ShowsOnlyNotice(const TerminalSession& s, const std::vector<std::string>& lines) {
   for (int row = 1; row <= s.Rows(); ++row) {
     const std::string wanted = row <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(row - 1)] : "";
-    const int pad = s.Columns() - CodePoints(wanted);
+    const int pad = s.Columns() - CountCodePoints(wanted);
     if (s.RowText(row) != wanted + std::string(static_cast<std::size_t>(pad), ' ')) return false;
   }
   return true;

@@ -21,9 +21,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr std::string_view kCableTitle = "  Przeliczanie kanałów kablowych S";
-constexpr std::string_view kNoSuchChannel = "        Nie ma takiego kanału!";
-
 // Where the program is when the fault comes.
 enum class Place { kMenu, kRefusalPause, kLineEditing };
 

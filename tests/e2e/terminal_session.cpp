@@ -102,13 +102,6 @@ Rgb ToRgb(const VTermColor& color) {
   return Rgb{color.rgb.red, color.rgb.green, color.rgb.blue};
 }
 
-Rgb DefaultColor(VTerm* emulator, bool foreground) {
-  VTermColor fg;
-  VTermColor bg;
-  vterm_state_get_default_colors(vterm_obtain_state(emulator), &fg, &bg);
-  return ToRgb(foreground ? fg : bg);
-}
-
 VTerm* NewEmulator(int rows, int columns) {
   CheckSize(rows, columns);
   VTerm* emulator = vterm_new(rows, columns);
@@ -119,11 +112,7 @@ VTerm* NewEmulator(int rows, int columns) {
 }  // namespace
 
 TerminalSession::TerminalSession(int rows, int columns)
-    : rows_(rows),
-      columns_(columns),
-      emulator_(NewEmulator(rows, columns), &vterm_free),
-      palette_([this](int index) { return BuiltInColor(index); },
-               DefaultColor(emulator_.get(), true), DefaultColor(emulator_.get(), false)) {
+    : rows_(rows), columns_(columns), emulator_(NewEmulator(rows, columns), &vterm_free) {
   master_fd_ = UniqueFd(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
   if (!master_fd_.Valid()) throw SystemError("posix_openpt");
   if (grantpt(master_fd_.Get()) < 0 || unlockpt(master_fd_.Get()) < 0) {
@@ -449,18 +438,6 @@ std::size_t TerminalSession::TakeOutput() {
 void TerminalSession::Feed(std::string_view bytes) {
   bytes_received_ += bytes.size();
   output_since_mark_ += bytes;
-  std::size_t fed = 0;
-  osc_scanner_.Scan(bytes, [&](std::string_view payload, std::size_t end) {
-    // The emulator sees everything up to the command first, so answers keep
-    // the order of the questions.
-    FeedEmulator(bytes.substr(fed, end - fed));
-    fed = end;
-    to_terminal_ += palette_.Handle(payload);
-  });
-  FeedEmulator(bytes.substr(fed));
-}
-
-void TerminalSession::FeedEmulator(std::string_view bytes) {
   if (!bytes.empty()) vterm_input_write(emulator_.get(), bytes.data(), bytes.size());
 }
 
@@ -536,8 +513,6 @@ CellColor TerminalSession::ToCellColor(const VTermColor& color) const {
   };
   if (VTERM_COLOR_IS_RGB(&color)) return from_rgb(ToRgb(color));
   const int index = color.indexed.idx;
-  // A palette entry the program redefined shows the colour it set.
-  if (const std::optional<Rgb> set = palette_.Override(index)) return from_rgb(*set);
   if (index < kPcColorCount) return Pc(PcColorFromAnsiIndex(index));
   return from_rgb(BuiltInColor(index));
 }

@@ -12,8 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "osc_scanner.h"
-#include "palette_requests.h"
+#include "pc_colors.h"
 #include "pty_child.h"
 #include "screen_cell.h"
 #include "terminal_settings.h"
@@ -27,7 +26,7 @@ namespace e2e {
 // Nothing happens behind the test's back: the program's output reaches the
 // emulator only while the test pumps (Pump, WaitUntil, WaitFor..., WaitExit,
 // WaitStopped), and the emulator's answers to the program's queries (cursor
-// position, device attributes, palette colours) go back during the same calls.
+// position, device attributes) go back during the same calls.
 // Waits end as soon as their condition holds; their time-outs only bound a failing
 // test, so they are generous.
 class TerminalSession {
@@ -144,7 +143,6 @@ class TerminalSession {
   const PtyChild& Child() const;
   std::size_t TakeOutput();
   void Feed(std::string_view bytes);
-  void FeedEmulator(std::string_view bytes);
   void ReadChildEvents();
   void TakeFinalOutput();
   void WaitForActivity(Duration wait);
@@ -165,8 +163,6 @@ class TerminalSession {
 
   std::unique_ptr<VTerm, void (*)(VTerm*)> emulator_;
   VTermScreen* screen_ = nullptr;
-  OscScanner osc_scanner_;
-  PaletteRequests palette_;
 
   std::unique_ptr<PtyChild> child_;
   std::string to_terminal_;  // keys and answers not yet written to the terminal

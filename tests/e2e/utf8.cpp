@@ -29,4 +29,17 @@ int CountCodePoints(std::string_view utf8) {
   return count;
 }
 
+std::vector<std::string> SplitCodePoints(std::string_view utf8) {
+  std::vector<std::string> code_points;
+  for (const char byte : utf8) {
+    const bool continuation = (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+    if (continuation && !code_points.empty()) {
+      code_points.back() += byte;
+    } else {
+      code_points.emplace_back(1, byte);
+    }
+  }
+  return code_points;
+}
+
 }  // namespace e2e

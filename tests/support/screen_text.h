@@ -3,11 +3,15 @@
 // Reading a screen back in tests: rows as UTF-8 text, runs of one colour.
 
 #include <string>
+#include <string_view>
 
 #include "cp852.h"
 #include "screen.h"
 
 namespace testing_support {
+
+// A code page text (the catalogue's) as UTF-8, to compare with screen rows.
+inline std::string Utf8(std::string_view cp852) { return console::cp852::ToUtf8(cp852); }
 
 // Columns first..last (1-based, inclusive) of a row, as UTF-8.
 inline std::string RowText(const console::Screen& screen, int row, int first = 1, int last = console::Screen::kColumns) {

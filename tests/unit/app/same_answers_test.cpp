@@ -20,7 +20,7 @@ namespace texts = converter::texts;
 using converter::ScreenId;
 using ScreenFunction = ScreenId (*)(console::Console&, converter::ConverterState&);
 
-std::string Utf8(std::string_view cp852) { return console::cp852::ToUtf8(cp852); }
+using testing_support::Utf8;
 
 // The result row as a person reads it, from the row where it starts to the
 // one where "MHz" may have wrapped, each without its trailing blanks and

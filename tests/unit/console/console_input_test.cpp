@@ -1,24 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "console.h"
-#include "scripted_host.h"
+#include "run_end_status.h"
 #include "screen_text.h"
+#include "scripted_host.h"
 
 namespace {
 
 using console::Console;
 using console::KeyCode;
-using console::RunEnded;
+using testing_support::EndStatusOf;
 using testing_support::ScriptedHost;
-
-int EndStatus(Console& console, auto operation) {
-  try {
-    operation(console);
-  } catch (const RunEnded& end) {
-    return end.exit_status;
-  }
-  return -1;
-}
 
 TEST(ReadKey, ReturnsTheCharacterCodeOfEachKeyInTypingOrder) {
   ScriptedHost host;
@@ -44,7 +38,7 @@ TEST(ReadKey, NegativeCountRaisesErrorFiveAndTakesNoKey) {
   ScriptedHost host;
   host.Type("a");
   Console console(host);
-  EXPECT_EQ(EndStatus(console, [](Console& c) { c.ReadKey(-1); }), console::kExitRunTimeError);
+  EXPECT_EQ(EndStatusOf([&] { console.ReadKey(-1); }), console::kExitRunTimeError);
   EXPECT_EQ(host.keys_taken(), 0u);
   EXPECT_EQ(testing_support::TrimmedRow(console.screen(), 2), "Error 5  at pgm-ctr: 3");
 }
@@ -81,12 +75,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, DelayTicks,
                                            // exactly halfway products round to the even count
                                            DelayCase{8192, 149148}, DelayCase{24576, 447442}));
 
-TEST(Delay, OutOfRangeRaisesErrorFiveWithoutWaiting) {
-  for (long double seconds : {86400.5L, -1.0L}) {
+TEST(Delay, BadArgumentRaisesErrorFiveWithoutWaiting) {
+  constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
+  for (long double seconds :
+       {86400.5L, -1.0L, -0.01L, kInfinity, -kInfinity, std::numeric_limits<long double>::quiet_NaN()}) {
+    SCOPED_TRACE(seconds);
     ScriptedHost host;
     Console console(host);
-    EXPECT_EQ(EndStatus(console, [&](Console& c) { c.Delay(seconds); }), console::kExitRunTimeError);
+    EXPECT_EQ(EndStatusOf([&] { console.Delay(seconds); }), console::kExitRunTimeError);
     EXPECT_EQ(host.tick_changes(), 0u);
+    EXPECT_EQ(testing_support::TrimmedRow(console.screen(), 2), "Error 5  at pgm-ctr: 4");
   }
 }
 

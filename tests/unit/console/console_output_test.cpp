@@ -5,29 +5,18 @@
 #include <string>
 
 #include "console.h"
-#include "scripted_host.h"
+#include "run_end_status.h"
 #include "screen_text.h"
+#include "scripted_host.h"
 
 namespace {
 
 using console::Console;
 using console::Position;
-using console::RunEnded;
+using testing_support::EndStatusOf;
 using testing_support::ScriptedHost;
 
 std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
-
-// Runs an operation that must end the run with an error line; returns the status.
-template <typename Operation>
-int EndStatusOf(Operation&& operation) {
-  try {
-    operation();
-  } catch (const RunEnded& end) {
-    return end.exit_status;
-  }
-  ADD_FAILURE() << "the run did not end";
-  return -1;
-}
 
 struct ColorCase {
   const char* name;

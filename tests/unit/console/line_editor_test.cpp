@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "console.h"
-#include "scripted_host.h"
 #include "screen_text.h"
+#include "scripted_host.h"
 
 namespace {
 
@@ -20,6 +25,19 @@ constexpr KeyCode kBackspace = console::CharacterKey(8);
 constexpr KeyCode kEsc = console::CharacterKey(27);
 constexpr KeyCode kLeft = ExtendedKey(console::key_number::kLeft);
 
+// Keys as a list: each text's characters, or a single key.
+std::vector<KeyCode> Keys(std::initializer_list<std::variant<std::string_view, KeyCode>> parts) {
+  std::vector<KeyCode> keys;
+  for (const auto& part : parts) {
+    if (const auto* text = std::get_if<std::string_view>(&part)) {
+      for (char c : *text) keys.push_back(console::CharacterKey(static_cast<std::uint8_t>(c)));
+    } else {
+      keys.push_back(std::get<KeyCode>(part));
+    }
+  }
+  return keys;
+}
+
 // The channel converter's call: editing right after a 63-column question.
 struct Editing {
   ScriptedHost host;
@@ -29,6 +47,12 @@ struct Editing {
     console.Locate(6, 1);
     console.PrintText(std::string(63, 'q'));
     return console::ToLongDouble(console.InputNumber("", {.question_mark = false, .line_end = true}));
+  }
+  // The answer to the keys, then Enter.
+  long double AnswerTo(const std::vector<KeyCode>& keys) {
+    for (KeyCode key : keys) host.Type(key);
+    host.Type(kEnter);
+    return Answer();
   }
 };
 
@@ -61,9 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedAnswer,
 TEST(InputNumber, EnterMovesToTheNextRowAndEchoUsesTheCurrentColours) {
   Editing e;
   e.console.SetColor(10);
-  e.host.Type("5");
-  e.host.Type(kEnter);
-  e.Answer();
+  e.AnswerTo(Keys({"5"}));
   EXPECT_EQ(e.console.screen().At(6, 64), (console::Cell{'5', 10}));
   EXPECT_EQ(e.console.screen().OutputPosition(), (Position{7, 1}));
 }
@@ -81,70 +103,49 @@ TEST(InputNumber, PromptAndQuestionMarkAreWrittenWithoutFitCheck) {
   EXPECT_EQ(console.screen().OutputPosition(), (Position{3, 2}));  // no line end asked for
 }
 
-TEST(EditLine, BackspaceAndLeftArrowEraseTheLastCharacter) {
-  for (KeyCode erase : {kBackspace, kLeft}) {
-    Editing e;
-    e.host.Type("12");
-    e.host.Type(erase);
-    e.host.Type("5");
-    e.host.Type(kEnter);
-    EXPECT_EQ(e.Answer(), 15);
-    EXPECT_EQ(TrimmedRow(e.console.screen(), 6), std::string(63, 'q') + "15");
-  }
+struct EditingCase {
+  const char* name;
+  std::vector<KeyCode> keys;  // Enter follows
+  std::string line;           // what the line holds and the screen shows after the question
+  long double value;
+};
+
+void PrintTo(const EditingCase& c, std::ostream* os) { *os << c.name; }
+
+class EditingKeys : public ::testing::TestWithParam<EditingCase> {};
+
+TEST_P(EditingKeys, LeaveTheLineAndItsEchoAsEdited) {
+  Editing e;
+  EXPECT_EQ(e.AnswerTo(GetParam().keys), GetParam().value);
+  EXPECT_EQ(e.console.input_line().Text(), GetParam().line);
+  EXPECT_EQ(TrimmedRow(e.console.screen(), 6), std::string(63, 'q') + GetParam().line);  // the question is untouched
 }
 
-TEST(EditLine, EraseKeysOnAnEmptyLineDoNothing) {
-  Editing e;
-  e.host.Type(kBackspace);
-  e.host.Type(kLeft);
-  e.host.Type(kEsc);
-  e.host.Type(kEnter);
-  EXPECT_EQ(e.Answer(), 0);
-  EXPECT_EQ(TrimmedRow(e.console.screen(), 6), std::string(63, 'q'));  // the question is untouched
-}
-
-TEST(EditLine, EscErasesTheWholeLineAndTypingStartsAfresh) {
-  Editing e;
-  e.host.Type("123");
-  e.host.Type(kEsc);
-  e.host.Type("9");
-  e.host.Type(kEnter);
-  EXPECT_EQ(e.Answer(), 9);
-  EXPECT_EQ(TrimmedRow(e.console.screen(), 6), std::string(63, 'q') + "9");
-}
-
-TEST(EditLine, KeysOtherThanTheEditingOnesChangeNothing) {
-  Editing e;
-  e.host.Type("4");
-  for (auto number : {console::key_number::kRight, console::key_number::kDelete, console::key_number::kHome,
-                      console::key_number::kF1, console::key_number::kUp}) {
-    e.host.Type(ExtendedKey(number));
-  }
-  for (std::uint8_t code : {9, 3, 0xA5 /* a Polish letter */, 127}) e.host.Type(console::CharacterKey(code));
-  e.host.Type(kEnter);
-  EXPECT_EQ(e.Answer(), 4);
-  EXPECT_EQ(e.console.input_line().Text(), "4");
-  EXPECT_EQ(TrimmedRow(e.console.screen(), 6), std::string(63, 'q') + "4");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditingKeys,
+    ::testing::Values(
+        EditingCase{"backspace_erases_the_last_character", Keys({"12", kBackspace, "5"}), "15", 15},
+        EditingCase{"left_arrow_erases_the_last_character", Keys({"12", kLeft, "5"}), "15", 15},
+        EditingCase{"erase_keys_on_an_empty_line_do_nothing", Keys({kBackspace, kLeft, kEsc}), "", 0},
+        EditingCase{"esc_erases_the_whole_line_and_typing_starts_afresh", Keys({"123", kEsc, "9"}), "9", 9},
+        EditingCase{"keys_other_than_the_editing_ones_change_nothing",
+                    Keys({"4", ExtendedKey(console::key_number::kRight), ExtendedKey(console::key_number::kDelete),
+                          ExtendedKey(console::key_number::kHome), ExtendedKey(console::key_number::kF1),
+                          ExtendedKey(console::key_number::kUp), console::CharacterKey(9), console::CharacterKey(3),
+                          console::CharacterKey(0xA5) /* a Polish letter */, console::CharacterKey(127)}),
+                    "4", 4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EditLine, HoldsAtMost255CharactersAndBackspaceMakesRoom) {
   Editing e;
-  e.host.Type(std::string(255, '1'));
-  e.host.Type("2");  // the 256th is ignored
-  e.host.Type(kBackspace);
-  e.host.Type("3");
-  e.host.Type(kEnter);
-  e.Answer();
+  e.AnswerTo(Keys({std::string(255, '1'), "2" /* the 256th is ignored */, kBackspace, "3"}));
   EXPECT_EQ(e.console.input_line().Length(), 255u);
   EXPECT_EQ(e.console.input_line().Text(), std::string(254, '1') + "3");
 }
 
 TEST(EditLine, SeventeenthCharacterWrapsAndBackspaceReturnsToColumn80) {
   Editing e;
-  e.host.Type(std::string(17, '7'));
-  e.host.Type(kBackspace);
-  e.host.Type(kEnter);
-  e.Answer();
+  e.AnswerTo(Keys({std::string(17, '7'), kBackspace}));
   // The frame shown while waiting for Enter: after the erase, at row 6 column 80.
   const auto& frames = e.host.frames();
   const auto& waiting = frames.back();
@@ -158,18 +159,14 @@ TEST(EditLine, SeventeenthCharacterWrapsAndBackspaceReturnsToColumn80) {
 
 TEST(EditLine, ALineEndingInColumn80LeavesAnEmptyRowAfterEnter) {
   Editing e;
-  e.host.Type(std::string(17, '1'));
-  e.host.Type(kEnter);
-  e.Answer();
+  e.AnswerTo(Keys({std::string(17, '1')}));
   EXPECT_EQ(e.console.screen().OutputPosition(), (Position{8, 1}));
   EXPECT_EQ(TrimmedRow(e.console.screen(), 7), "");
 }
 
 TEST(EditLine, CursorShowsWhileEditingOnlyAndFollowsTheEcho) {
   Editing e;
-  e.host.Type("12");
-  e.host.Type(kEnter);
-  e.Answer();
+  e.AnswerTo(Keys({"12"}));
   const auto& frames = e.host.frames();
   ASSERT_EQ(frames.size(), 3u);  // one wait per key
   EXPECT_EQ(frames[0].cursor.at, (Position{6, 64}));
@@ -182,10 +179,7 @@ TEST(EditLine, CursorShowsWhileEditingOnlyAndFollowsTheEcho) {
 
 TEST(EditLine, ErasingAcrossARowBoundaryReturnsToWhereEditingBegan) {
   Editing e;
-  e.host.Type(std::string(20, '2'));
-  e.host.Type(kEsc);
-  e.host.Type(kEnter);
-  e.Answer();
+  e.AnswerTo(Keys({std::string(20, '2'), kEsc}));
   EXPECT_EQ(TrimmedRow(e.console.screen(), 6), std::string(63, 'q'));
   EXPECT_EQ(TrimmedRow(e.console.screen(), 7), "");
   EXPECT_EQ(e.console.screen().OutputPosition(), (Position{7, 1}));  // Enter from row 6, column 64

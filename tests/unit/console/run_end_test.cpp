@@ -4,32 +4,24 @@
 #include <limits>
 
 #include "console.h"
-#include "scripted_host.h"
+#include "run_end_status.h"
 #include "screen_text.h"
+#include "scripted_host.h"
 
 namespace {
 
 using console::Console;
 using console::Position;
-using console::RunEnded;
+using testing_support::EndStatusOf;
 using testing_support::ScriptedHost;
 using testing_support::TrimmedRow;
-
-int StatusOf(auto operation) {
-  try {
-    operation();
-  } catch (const RunEnded& end) {
-    return end.exit_status;
-  }
-  return -1;
-}
 
 TEST(ReportError, WritesTheErrorLineOnTheNextRowInLightGrey) {
   ScriptedHost host;
   Console console(host);
   console.SetColor(10, 1);
   console.Locate(8, 30);
-  EXPECT_EQ(StatusOf([&] { console.ReportError(6, 1319); }), console::kExitRunTimeError);
+  EXPECT_EQ(EndStatusOf([&] { console.ReportError(6, 1319); }), console::kExitRunTimeError);
   EXPECT_EQ(testing_support::RowText(console.screen(), 9, 1, 26), "Error 6  at pgm-ctr: 1319 ");
   EXPECT_TRUE(testing_support::AllAttribute(console.screen(), 9, 1, 26, 7));
   ASSERT_FALSE(host.frames().empty());
@@ -46,7 +38,7 @@ TEST(ReportError, OnRow24ScrollsFirstAndLeavesRow25) {
   console.Locate(2, 1);
   console.PrintText("second");
   console.Locate(24, 5);
-  StatusOf([&] { console.ReportError(6, 624); });
+  EndStatusOf([&] { console.ReportError(6, 624); });
   EXPECT_EQ(TrimmedRow(console.screen(), 1), "second");
   EXPECT_EQ(TrimmedRow(console.screen(), 24), "Error 6  at pgm-ctr: 624");
   EXPECT_EQ(TrimmedRow(console.screen(), 25), "bottom");
@@ -57,7 +49,7 @@ TEST(EndProgram, KeepsTheScreenAndShowsTheCursorAtTheOutputPosition) {
   Console console(host);
   console.PrintText("kept");
   console.Locate(7, 1);
-  EXPECT_EQ(StatusOf([&] { console.EndProgram(); }), console::kExitNormal);
+  EXPECT_EQ(EndStatusOf([&] { console.EndProgram(); }), console::kExitNormal);
   EXPECT_EQ(TrimmedRow(host.LastFrame().screen, 1), "kept");
   EXPECT_TRUE(host.LastFrame().cursor.visible);
   EXPECT_EQ(host.LastFrame().cursor.at, (Position{7, 1}));
@@ -97,7 +89,7 @@ TEST(StoreSingle, OverflowRaisesErrorSixWithTheCallersLocation) {
     ScriptedHost host;
     Console console(host);
     console.Locate(7, 1);
-    EXPECT_EQ(StatusOf([&] { console.StoreSingle(value, 1929); }), console::kExitRunTimeError);
+    EXPECT_EQ(EndStatusOf([&] { console.StoreSingle(value, 1929); }), console::kExitRunTimeError);
     EXPECT_EQ(TrimmedRow(console.screen(), 8), "Error 6  at pgm-ctr: 1929");
   }
 }

@@ -17,8 +17,8 @@ using console::Console;
 using console::Position;
 using converter::ConverterState;
 using converter::ScreenId;
-using testing_support::TextRun;
 using testing_support::ScriptedHost;
+using testing_support::TextRun;
 using testing_support::TrimmedRow;
 
 namespace texts = converter::texts;
@@ -29,7 +29,7 @@ constexpr console::TextAttribute kWhite = 15;
 constexpr console::TextAttribute kGreen = 10;
 constexpr console::TextAttribute kRed = 12;
 
-std::string Utf8(std::string_view cp852) { return console::cp852::ToUtf8(cp852); }
+using testing_support::Utf8;
 
 using ScreenFunction = ScreenId (*)(Console&, ConverterState&);
 

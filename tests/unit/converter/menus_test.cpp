@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "console.h"
-#include "converter_run.h"
 #include "converter.h"
+#include "converter_run.h"
 #include "cp852.h"
+#include "run_end_status.h"
 #include "screen_layout.h"
 #include "screen_text.h"
 #include "scripted_host.h"
@@ -15,8 +16,8 @@ using console::Console;
 using console::Position;
 using converter::ConverterState;
 using converter::ScreenId;
-using testing_support::TextRun;
 using testing_support::ScriptedHost;
+using testing_support::TextRun;
 
 namespace texts = converter::texts;
 
@@ -24,7 +25,7 @@ constexpr console::TextAttribute kBar = 30;    // yellow on blue
 constexpr console::TextAttribute kBody = 7;    // light grey on black
 constexpr console::TextAttribute kWhite = 15;  // white on black
 
-std::string Utf8(std::string_view cp852) { return console::cp852::ToUtf8(cp852); }
+using testing_support::Utf8;
 
 using MenuRun = testing_support::ConverterRun;
 
@@ -74,19 +75,18 @@ TEST_P(MainMenuKeys, LeadToTheirScreen) {
   EXPECT_EQ(run.state.MenuChoice, std::string(1, static_cast<char>(GetParam().key.character)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, MainMenuKeys,
-    ::testing::Values(KeyCase{console::CharacterKey('s'), ScreenId::CableScreen},
-                      KeyCase{console::CharacterKey('S'), ScreenId::CableScreen},
-                      KeyCase{console::CharacterKey('c'), ScreenId::AntennaMenu},
-                      KeyCase{console::CharacterKey('C'), ScreenId::AntennaMenu},
-                      KeyCase{console::CharacterKey('x'), ScreenId::FarewellScreen},
-                      KeyCase{console::CharacterKey('X'), ScreenId::FarewellScreen},
-                      KeyCase{console::CharacterKey('1'), ScreenId::MainMenu},
-                      KeyCase{console::CharacterKey(3), ScreenId::MainMenu},  // Ctrl-C
-                      KeyCase{console::CharacterKey(13), ScreenId::MainMenu},
-                      KeyCase{console::ExtendedKey(console::key_number::kF1), ScreenId::MainMenu},
-                      KeyCase{console::ExtendedKey(console::key_number::kUp), ScreenId::MainMenu}));
+INSTANTIATE_TEST_SUITE_P(Keys, MainMenuKeys,
+                         ::testing::Values(KeyCase{console::CharacterKey('s'), ScreenId::CableScreen},
+                                           KeyCase{console::CharacterKey('S'), ScreenId::CableScreen},
+                                           KeyCase{console::CharacterKey('c'), ScreenId::AntennaMenu},
+                                           KeyCase{console::CharacterKey('C'), ScreenId::AntennaMenu},
+                                           KeyCase{console::CharacterKey('x'), ScreenId::FarewellScreen},
+                                           KeyCase{console::CharacterKey('X'), ScreenId::FarewellScreen},
+                                           KeyCase{console::CharacterKey('1'), ScreenId::MainMenu},
+                                           KeyCase{console::CharacterKey(3), ScreenId::MainMenu},  // Ctrl-C
+                                           KeyCase{console::CharacterKey(13), ScreenId::MainMenu},
+                                           KeyCase{console::ExtendedKey(console::key_number::kF1), ScreenId::MainMenu},
+                                           KeyCase{console::ExtendedKey(console::key_number::kUp), ScreenId::MainMenu}));
 
 class AntennaMenuKeys : public ::testing::TestWithParam<KeyCase> {};
 
@@ -96,28 +96,22 @@ TEST_P(AntennaMenuKeys, LeadToTheirScreen) {
   EXPECT_EQ(converter::AntennaMenu(run.console, run.state), GetParam().next);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, AntennaMenuKeys,
-    ::testing::Values(KeyCase{console::CharacterKey('1'), ScreenId::VhfScreen},
-                      KeyCase{console::CharacterKey('2'), ScreenId::UhfScreen},
-                      // No key leads back to the main menu from here.
-                      KeyCase{console::CharacterKey('x'), ScreenId::AntennaMenu},
-                      KeyCase{console::CharacterKey('s'), ScreenId::AntennaMenu},
-                      KeyCase{console::CharacterKey(27), ScreenId::AntennaMenu},
-                      KeyCase{console::CharacterKey(13), ScreenId::AntennaMenu},
-                      KeyCase{console::ExtendedKey(console::key_number::kF10), ScreenId::AntennaMenu}));
+INSTANTIATE_TEST_SUITE_P(Keys, AntennaMenuKeys,
+                         ::testing::Values(KeyCase{console::CharacterKey('1'), ScreenId::VhfScreen},
+                                           KeyCase{console::CharacterKey('2'), ScreenId::UhfScreen},
+                                           // No key leads back to the main menu from here.
+                                           KeyCase{console::CharacterKey('x'), ScreenId::AntennaMenu},
+                                           KeyCase{console::CharacterKey('s'), ScreenId::AntennaMenu},
+                                           KeyCase{console::CharacterKey(27), ScreenId::AntennaMenu},
+                                           KeyCase{console::CharacterKey(13), ScreenId::AntennaMenu},
+                                           KeyCase{console::ExtendedKey(console::key_number::kF10),
+                                                   ScreenId::AntennaMenu}));
 
 TEST(FarewellScreen, LeavesOnlyItsThreeRowsAndEndsNormallyOnRow7) {
   MenuRun run;
   run.host.Type("x");
   converter::MainMenu(run.console, run.state);
-  int status = -1;
-  try {
-    converter::FarewellScreen(run.console);
-  } catch (const console::RunEnded& end) {
-    status = end.exit_status;
-  }
-  EXPECT_EQ(status, console::kExitNormal);
+  EXPECT_EQ(testing_support::EndStatusOf([&] { converter::FarewellScreen(run.console); }), console::kExitNormal);
   const auto& last = run.host.LastFrame();
   testing_support::ExpectLayout(last.screen, {
       TextRun{2, 1, "Dziękuje za używanie programu.", kBody},
@@ -128,7 +122,7 @@ TEST(FarewellScreen, LeavesOnlyItsThreeRowsAndEndsNormallyOnRow7) {
   EXPECT_EQ(last.cursor.at, (Position{7, 1}));
 }
 
-TEST(RunConverter, UnknownKeysRedrawTheMenuAndXEndsTheRun) {
+TEST(RunConverter, UnknownKeysRedrawTheMenuTheyWereTypedOn) {
   ScriptedHost host;
   host.Type("q");
   host.Type(console::CharacterKey(3));
@@ -142,6 +136,18 @@ TEST(RunConverter, UnknownKeysRedrawTheMenuAndXEndsTheRun) {
   // "x" is unknown on the antenna menu, which is drawn again and waits.
   EXPECT_EQ(host.keys_taken(), 4u);
   EXPECT_EQ(testing_support::RowText(host.LastFrame().screen, 3), Utf8(texts::AntennaTitle) + "  ");
+}
+
+TEST(RunConverter, XOnTheMainMenuEndsTheRunNormallyAfterTheFarewell) {
+  ScriptedHost host;
+  host.Type("q");
+  host.Type(console::CharacterKey(3));
+  host.Type("x");
+  Console console(host);
+  EXPECT_EQ(testing_support::EndStatusOf([&] { converter::RunConverter(console); }), console::kExitNormal);
+  EXPECT_EQ(host.keys_taken(), 3u);
+  EXPECT_EQ(testing_support::TrimmedRow(host.LastFrame().screen, 2), "Dziękuje za używanie programu.");
+  EXPECT_TRUE(host.ended_normally());
 }
 
 }  // namespace

@@ -203,9 +203,11 @@ TEST(CharacterSet, AsciiShowsOnlyAsciiAndReadsNoUpperByte) {
   EXPECT_EQ(ascii.Glyph(0x88), "l");  // ł
   EXPECT_EQ(ascii.Glyph(0xBD), "Z");  // Ż
   for (int byte = 0; byte < 256; ++byte) {
-    EXPECT_LT(static_cast<unsigned char>(ascii.Glyph(static_cast<std::uint8_t>(byte))[0]), 0x80) << byte;
+    for (char c : ascii.Glyph(static_cast<std::uint8_t>(byte))) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << byte;
   }
-  EXPECT_EQ(ascii.CellByteOfTyped(0xB3), std::nullopt);
+  for (int typed = 0x80; typed < 256; ++typed) {
+    EXPECT_EQ(ascii.CellByteOfTyped(static_cast<std::uint8_t>(typed)), std::nullopt) << typed;
+  }
 }
 
 struct Typed {

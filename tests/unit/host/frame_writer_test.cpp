@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cp852.h"
+#include "model_terminal.h"
 #include "terminal_glyph.h"
 
 namespace console {
@@ -16,6 +17,8 @@ static void PrintTo(ColourForm form, std::ostream* os) {
 }
 
 namespace {
+
+using testing_support::ModelTerminal;
 
 // What every first frame starts with: cursor hidden, no auto-wrap, light grey
 // on black, cleared.
@@ -68,8 +71,7 @@ const std::vector<CellChange> kChanges = {
     {"column_80_by_column", 1, 80, "A", 7, "\x1b[80GA"},
     {"yellow_on_blue", 1, 1, "A", MakeAttribute(14, 1), "\x1b[93;44mA"},
     {"blinking_red", 1, 1, "A", MakeAttribute(4, 0, true), "\x1b[31;5mA"},
-    {"polish_word", 1, 1, CP852_TEXT("zażółć").View().data() ? std::string(CP852_TEXT("zażółć")) : "", 7,
-     "za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87"},
+    {"polish_word", 1, 1, std::string(CP852_TEXT("zażółć")), 7, "za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87"},
     {"blank_in_another_foreground_shows_the_same", 1, 1, " ", MakeAttribute(12, 0), ""},
     {"blank_on_blue_needs_only_the_background", 1, 1, " ", MakeAttribute(14, 1, true), "\x1b[44m "},
     {"row_of_blue_is_erased", 3, 1, std::string(80, ' '), MakeAttribute(14, 1), "\n\n\x1b[44m\x1b[K"},
@@ -251,223 +253,6 @@ TEST(GlyphEncoding, NoByteReachesTheTerminalAsAControlCharacter) {
     }
   }
 }
-
-// The PC colour of a text-mode RGB value, -1 for any other.
-int PcOfRgb(int red, int green, int blue) {
-  constexpr int kRgb[16][3] = {{0, 0, 0},      {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
-                               {170, 0, 0},    {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
-                               {85, 85, 85},   {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-                               {255, 85, 85},  {255, 85, 255},  {255, 255, 85},  {255, 255, 255}};
-  for (int pc = 0; pc < 16; ++pc) {
-    if (kRgb[pc][0] == red && kRgb[pc][1] == green && kRgb[pc][2] == blue) return pc;
-  }
-  return -1;
-}
-
-// ANSI colour index 0-7 to the PC colour: the two count red and blue the other way round.
-constexpr int PcOfAnsi(int ansi) { return (ansi & 2) | ((ansi & 1) << 2) | ((ansi & 4) >> 2); }
-
-// A terminal as the frames drive it: auto-wrap off, no scrolling wanted,
-// colours only in the form it is told to take, and erased cells in the pen's
-// background or in its own default. It fails the test on anything the writer
-// should never send, and on any relative horizontal move made while the
-// column after writing column 80 is not defined.
-class ModelTerminal {
- public:
-  explicit ModelTerminal(ColourForm form = ColourForm::kSixteen, Erasure erasure = Erasure::kCurrentBackground)
-      : form_(form), erasure_(erasure) {}
-
-  // Colours are PC colour numbers; -1 is the terminal's own default.
-  struct Cell {
-    char32_t glyph = U' ';
-    int foreground = -1;
-    int background = -1;
-    bool blink = false;
-  };
-
-  void Feed(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size();) {
-      const auto c = static_cast<unsigned char>(bytes[i]);
-      if (c == 0x1B) {
-        i = ControlSequence(bytes, i);
-      } else if (c == '\r') {
-        column_ = 1;
-        column_undefined_ = false;
-        ++i;
-      } else if (c == '\n') {
-        if (row_ == Screen::kRows) ADD_FAILURE() << "line feed on the last row scrolls";
-        row_ = std::min(row_ + 1, Screen::kRows);
-        ++i;
-      } else if (c == '\b') {
-        if (column_undefined_) ADD_FAILURE() << "backspace from an undefined column";
-        column_ = std::max(column_ - 1, 1);
-        ++i;
-      } else if (c < 0x20 || c == 0x7F) {
-        ADD_FAILURE() << "control character " << int{c} << " sent";
-        ++i;
-      } else {
-        auto code_point = cp852::DecodeUtf8(bytes, i);
-        if (!code_point) {
-          ADD_FAILURE() << "broken UTF-8";
-          ++i;
-          continue;
-        }
-        Print(*code_point);
-      }
-    }
-  }
-
-  const Cell& At(int row, int column) const { return cells_[(row - 1) * Screen::kColumns + column - 1]; }
-  Position cursor() const { return {row_, column_}; }
-  bool cursor_visible() const { return cursor_visible_; }
-  bool auto_wrap() const { return auto_wrap_; }
-
- private:
-  Cell& At(int row, int column) { return cells_[(row - 1) * Screen::kColumns + column - 1]; }
-
-  void Print(char32_t glyph) {
-    if (column_undefined_) ADD_FAILURE() << "character written from an undefined column";
-    if (auto_wrap_) ADD_FAILURE() << "character written with auto-wrap on";
-    const int foreground = foreground_ >= 0 && bold_ ? foreground_ | 8 : foreground_;
-    At(row_, column_) = Cell{glyph, foreground, background_, blink_};
-    if (column_ < Screen::kColumns) {
-      ++column_;
-    } else {
-      column_undefined_ = true;
-    }
-  }
-
-  void Erase(int from, int to) {
-    const int background = erasure_ == Erasure::kCurrentBackground ? background_ : -1;
-    for (int column = from; column <= to; ++column) At(row_, column) = Cell{U' ', -1, background, false};
-  }
-
-  std::size_t ControlSequence(std::string_view bytes, std::size_t i) {
-    if (i + 1 >= bytes.size() || bytes[i + 1] != '[') {
-      ADD_FAILURE() << "escape without '['";
-      return i + 1;
-    }
-    i += 2;
-    const bool private_mode = i < bytes.size() && bytes[i] == '?';
-    if (private_mode) ++i;
-    std::vector<int> parameters{0};
-    bool given = false;
-    for (; i < bytes.size() && ((bytes[i] >= '0' && bytes[i] <= '9') || bytes[i] == ';'); ++i) {
-      if (bytes[i] == ';') {
-        parameters.push_back(0);
-      } else {
-        parameters.back() = parameters.back() * 10 + (bytes[i] - '0');
-        given = true;
-      }
-    }
-    if (i >= bytes.size()) {
-      ADD_FAILURE() << "control sequence cut off";
-      return i;
-    }
-    const char final_byte = bytes[i];
-    const int n = std::max(parameters[0], 1);
-    if (private_mode) {
-      PrivateMode(parameters[0], final_byte);
-      return i + 1;
-    }
-    if (column_undefined_ && (final_byte == 'C' || final_byte == 'D')) {
-      ADD_FAILURE() << "relative move from an undefined column";
-    }
-    switch (final_byte) {
-      case 'H':
-        row_ = std::clamp(n, 1, Screen::kRows);
-        column_ = std::clamp(parameters.size() > 1 ? std::max(parameters[1], 1) : 1, 1, Screen::kColumns);
-        column_undefined_ = false;
-        break;
-      case 'G':
-        column_ = std::clamp(n, 1, Screen::kColumns);
-        column_undefined_ = false;
-        break;
-      case 'A': row_ = std::max(row_ - n, 1); break;
-      case 'B': row_ = std::min(row_ + n, Screen::kRows); break;
-      case 'C': column_ = std::min(column_ + n, Screen::kColumns); break;
-      case 'D': column_ = std::max(column_ - n, 1); break;
-      case 'K':
-        if (given && parameters[0] != 0) ADD_FAILURE() << "unexpected erase in line";
-        Erase(column_, Screen::kColumns);
-        break;
-      case 'X': Erase(column_, std::min(column_ + n - 1, Screen::kColumns)); break;
-      case 'J':
-        if (parameters[0] != 2) ADD_FAILURE() << "unexpected erase in display";
-        for (int row = 1; row <= Screen::kRows; ++row) {
-          const int saved = row_;
-          row_ = row;
-          Erase(1, Screen::kColumns);
-          row_ = saved;
-        }
-        break;
-      case 'm':
-        for (std::size_t k = 0; k < parameters.size();) k = Rendition(parameters, k);
-        break;
-      default:
-        ADD_FAILURE() << "unexpected control sequence ending in " << final_byte;
-    }
-    return i + 1;
-  }
-
-  void PrivateMode(int mode, char final_byte) {
-    const bool set = final_byte == 'h';
-    if (!set && final_byte != 'l') ADD_FAILURE() << "unexpected private sequence";
-    if (mode == 25) {
-      cursor_visible_ = set;
-    } else if (mode == 7) {
-      auto_wrap_ = set;
-    } else {
-      ADD_FAILURE() << "unexpected private mode " << mode;
-    }
-  }
-
-  // Takes the rendition at parameters[k] and returns the index of the next.
-  std::size_t Rendition(const std::vector<int>& parameters, std::size_t k) {
-    const int p = parameters[k];
-    const bool sixteen = form_ == ColourForm::kSixteen;
-    const bool linux_console = form_ == ColourForm::kLinuxConsole;
-    const bool palette = sixteen || linux_console;
-    if (p == 0) {
-      foreground_ = -1;
-      background_ = -1;
-      bold_ = false;
-      blink_ = false;
-    } else if (palette && p >= 30 && p <= 37) {
-      foreground_ = PcOfAnsi(p - 30);
-    } else if (sixteen && p >= 90 && p <= 97) {
-      foreground_ = PcOfAnsi(p - 90) | 8;
-    } else if (palette && p >= 40 && p <= 47) {
-      background_ = PcOfAnsi(p - 40);
-    } else if (linux_console && (p == 1 || p == 22)) {
-      bold_ = p == 1;
-    } else if (p == 5 || p == 25) {
-      blink_ = p == 5;
-    } else if (form_ == ColourForm::kTrueColour && (p == 38 || p == 48) && k + 4 < parameters.size() &&
-               parameters[k + 1] == 2) {
-      const int pc = PcOfRgb(parameters[k + 2], parameters[k + 3], parameters[k + 4]);
-      if (pc < 0) ADD_FAILURE() << "a colour none of the sixteen";
-      (p == 38 ? foreground_ : background_) = pc;
-      return k + 5;
-    } else {
-      ADD_FAILURE() << "unexpected rendition " << p;
-    }
-    return k + 1;
-  }
-
-  std::array<Cell, Screen::kRows * Screen::kColumns> cells_{};
-  int row_ = 7;  // wherever the shell left it
-  int column_ = 33;
-  bool column_undefined_ = false;
-  bool cursor_visible_ = true;
-  bool auto_wrap_ = true;
-  ColourForm form_;
-  Erasure erasure_;
-  int foreground_ = -1;
-  int background_ = -1;
-  bool bold_ = false;
-  bool blink_ = false;
-};
 
 // Compares what the model terminal shows with the cells and the cursor.
 testing::AssertionResult ShowsFrame(const ModelTerminal& terminal, const Screen& screen, CursorState cursor) {

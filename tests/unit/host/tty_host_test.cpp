@@ -21,10 +21,13 @@
 
 #include "cp852.h"
 #include "run_end.h"
+#include "run_end_status.h"
 #include "signal_sets.h"
 
 namespace console {
 namespace {
+
+using testing_support::EndStatusOf;
 
 // A pseudo-terminal pair; the host runs on the slave side without it being
 // anybody's controlling terminal, the test types and reads on the master side.
@@ -102,15 +105,6 @@ class Watchdog : public testing::Environment {
   void TearDown() override { alarm(0); }
 };
 const auto* const kWatchdog = testing::AddGlobalTestEnvironment(new Watchdog);
-
-int EndStatus(TtyHost& host) {
-  try {
-    host.NextKey();
-  } catch (const RunEnded& end) {
-    return end.exit_status;
-  }
-  return -1;
-}
 
 // What the host sends before the cells of its first (or a repainted) frame.
 const std::string kFirstFrame = "\x1b[?25l\x1b[?7l\x1b[0;37;40m\x1b[H\x1b[2J";
@@ -199,8 +193,8 @@ TEST(TtyHost, HangUpEndsTheRun) {
   PseudoTerminal pty;
   auto host = pty.Host();
   pty.HangUp();
-  EXPECT_EQ(EndStatus(*host), kExitTerminalLost);
-  EXPECT_THROW(host->WaitTickChange(), RunEnded);
+  EXPECT_EQ(EndStatusOf([&] { host->NextKey(); }), kExitTerminalLost);
+  EXPECT_EQ(EndStatusOf([&] { host->WaitTickChange(); }), kExitTerminalLost);
 }
 
 class EndingSignal : public testing::TestWithParam<int> {};
@@ -217,7 +211,7 @@ TEST_P(EndingSignal, EndsTheRunAndItsEarlierHandlerComesBack) {
     PseudoTerminal pty;
     auto host = pty.Host();
     raise(signal_number);
-    EXPECT_EQ(EndStatus(*host), ExitForSignal(signal_number));
+    EXPECT_EQ(EndStatusOf([&] { host->NextKey(); }), ExitForSignal(signal_number));
   }
   struct sigaction now {};
   sigaction(signal_number, &earlier, &now);
@@ -234,7 +228,7 @@ TEST(TtyHost, ASignalBehindAFullSignalPipeIsNotLost) {
   // Far more wake-ups than a pipe holds, none of them taken yet.
   for (int i = 0; i < 100'000; ++i) raise(SIGWINCH);
   raise(SIGTERM);
-  EXPECT_EQ(EndStatus(*host), ExitForSignal(SIGTERM));
+  EXPECT_EQ(EndStatusOf([&] { host->NextKey(); }), ExitForSignal(SIGTERM));
 }
 
 // Bytes the terminal driver still holds for the program.
@@ -287,11 +281,9 @@ TEST(TtyHost, AnEndingSignalEndsARunStuckOnATerminalThatReadsNothing) {
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
       kill(getpid(), SIGTERM);
     });
-    try {
+    status = EndStatusOf([&] {
       for (int frame = 0; frame < 1000; ++frame) host->Present(FullOf(frame % 2 == 0 ? 'A' : 'B'), {});
-    } catch (const RunEnded& end) {
-      status = end.exit_status;
-    }
+    });
     killer.join();
   }
   EXPECT_EQ(status, ExitForSignal(SIGTERM));
@@ -307,20 +299,25 @@ TEST(TtyHost, KeysTypedWhileWaitingForTheClockStayQueued) {
   EXPECT_EQ(host->NextKey(), CharacterKey('7'));
 }
 
+// Presents a frame holding "Hi" and reads it off the terminal.
+void PresentHi(TtyHost& host, PseudoTerminal& pty) {
+  Screen screen;
+  screen.WriteChars("Hi");
+  host.Present(screen, {});
+  pty.ReadUntil("Hi");
+}
+
 TEST(TtyHost, ASignalEndsTheWaitForTheClock) {
   PseudoTerminal pty;
   auto host = pty.Host();
   raise(SIGTERM);
-  EXPECT_THROW(host->WaitTickChange(), RunEnded);
+  EXPECT_EQ(EndStatusOf([&] { host->WaitTickChange(); }), ExitForSignal(SIGTERM));
 }
 
 TEST(TtyHost, ResizeRepaintsTheLastFrame) {
   PseudoTerminal pty;
   auto host = pty.Host();
-  Screen screen;
-  screen.WriteChars("Hi");
-  host->Present(screen, {});
-  pty.ReadUntil("Hi");
+  PresentHi(*host, pty);
   raise(SIGWINCH);
   pty.Type("k");
   EXPECT_EQ(host->NextKey(), CharacterKey('k'));
@@ -375,10 +372,7 @@ TEST(TtyHost, AWindowOfUnknownSizeCountsAsLargeEnough) {
 TEST(TtyHost, ShrinkingShowsTheNoticeAgainAtTheNewSize) {
   PseudoTerminal pty;
   auto host = pty.Host();
-  Screen screen;
-  screen.WriteChars("Hi");
-  host->Present(screen, {});
-  pty.ReadUntil("Hi");
+  PresentHi(*host, pty);
   pty.Resize(3, 20);
   raise(SIGWINCH);
   host->WaitTickChange();
@@ -391,10 +385,7 @@ TEST(TtyHost, AContinueTakesRawModeAgainAndRepaints) {
   const termios before = SettingsOf(pty.slave());
   auto host = pty.Host();
   const termios raw = SettingsOf(pty.slave());
-  Screen screen;
-  screen.WriteChars("Hi");
-  host->Present(screen, {});
-  pty.ReadUntil("Hi");
+  PresentHi(*host, pty);
   // A stop the host could not see (SIGSTOP), and the shell's settings meanwhile.
   ASSERT_EQ(tcsetattr(pty.slave(), TCSANOW, &before), 0);
   raise(SIGCONT);

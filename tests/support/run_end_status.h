@@ -1,0 +1,26 @@
+#pragma once
+
+// The exit status an operation ends the run with. The console and the host
+// end a run by throwing console::RunEnded; an operation that returns instead
+// fails the test.
+
+#include <gtest/gtest.h>
+
+#include "run_end.h"
+
+namespace testing_support {
+
+constexpr int kRunDidNotEnd = -1;
+
+template <typename Operation>
+int EndStatusOf(Operation&& operation) {
+  try {
+    operation();
+  } catch (const console::RunEnded& end) {
+    return end.exit_status;
+  }
+  ADD_FAILURE() << "the run did not end";
+  return kRunDidNotEnd;
+}
+
+}  // namespace testing_support
