@@ -117,8 +117,9 @@ TEST(CommandLine, AClosedPipeEndsWithAMessageNotASignal) {
 }
 
 TEST(CommandLine, AReaderGoneBeforeTheListIsAFailure) {
-  PipedProgram program(TARVILON_PROGRAM, With({"--list"}));
-  program.CloseOutput();
+  PipedProgram::Options options = With({"--list"});
+  options.output_reader_gone = true;
+  PipedProgram program(TARVILON_PROGRAM, options);
   EXPECT_EQ(program.Finish(), 4);
   EXPECT_EQ(program.Errors(), "tarvilon: standard output: Broken pipe\n");
 }

@@ -42,6 +42,10 @@ PipedProgram::PipedProgram(const std::string& program, const Options& options) {
   int in[2], out[2], err[2];
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) Fail("pipe");
   int output_target = out[1];
+  if (options.output_reader_gone) {
+    close(out[0]);
+    out[0] = -1;
+  }
   if (!options.output_file.empty()) {
     output_target = open(options.output_file.c_str(), O_WRONLY | O_CLOEXEC);
     if (output_target < 0) Fail("open the output file");

@@ -20,6 +20,9 @@ class PipedProgram {
     std::vector<std::string> arguments;  // argv[1] onwards
     std::vector<std::string> environment = {"LANG=C.UTF-8"};
     std::string output_file;  // empty: a pipe
+    // The pipe's reading end is closed before the program starts, so its
+    // very first write finds no reader, however fast it is.
+    bool output_reader_gone = false;
   };
 
   // Throws std::system_error when the program cannot be started.
