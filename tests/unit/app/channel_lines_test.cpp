@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"exponent", "S1.2e1", "S12\t238.25\n"}, LineCase{"d_exponent", "C2.1D1", "C21\t471.25\n"},
         LineCase{"blanks_around", "S  12  ", "S12\t238.25\n"},
         LineCase{"text_after_the_number", "S12abc", "S12\t238.25\n"},
-        LineCase{"longest_line", "S" + std::string(254, ' ') + "7", "S7\t147.25\n"},
+        LineCase{"longest_line", std::string("S").append(254, ' ').append("7"), "S7\t147.25\n"},
         LineCase{"cable_0", "S0", std::nullopt}, LineCase{"cable_21", "S21", std::nullopt},
         LineCase{"cable_just_below", "S0.9999999", std::nullopt},
         LineCase{"cable_just_above", "S20.000001", std::nullopt}, LineCase{"letter_only", "S", std::nullopt},
@@ -81,12 +81,16 @@ std::vector<std::string> PublishedCarriers() {
                        "687.25", "695.25", "703.25", "711.25", "719.25", "727.25", "735.25", "743.25", "751.25",
                        "759.25", "767.25", "775.25", "783.25", "791.25", "799.25", "807.25", "815.25", "823.25",
                        "831.25", "839.25", "847.25", "855.25"};
+  // Built by appending: g++ 12 warns falsely (-Wrestrict) on "S" + std::string&& at -O2.
+  const auto add = [&lines](char plan, int channel, const char* mhz) {
+    lines.push_back(std::string(1, plan).append(std::to_string(channel)).append("\t").append(mhz).append("\n"));
+  };
   int channel = 1;
-  for (const char* mhz : cable) lines.push_back("S" + std::to_string(channel++) + "\t" + mhz + "\n");
+  for (const char* mhz : cable) add('S', channel++, mhz);
   channel = 1;
-  for (const char* mhz : vhf) lines.push_back("C" + std::to_string(channel++) + "\t" + mhz + "\n");
+  for (const char* mhz : vhf) add('C', channel++, mhz);
   channel = 21;
-  for (const char* mhz : uhf) lines.push_back("C" + std::to_string(channel++) + "\t" + mhz + "\n");
+  for (const char* mhz : uhf) add('C', channel++, mhz);
   return lines;
 }
 
