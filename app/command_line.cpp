@@ -95,21 +95,11 @@ std::string UsageMessage(UsageProblem problem, std::string_view shown_argument) 
   quoted.append(shown_argument).push_back('\'');
   std::string message = "tarvilon: ";
   switch (problem) {
-    case UsageProblem::kUnexpectedArgument:
-      message.append("unexpected argument ").append(quoted);
-      break;
-    case UsageProblem::kUnknownOption:
-      message.append("unknown option ").append(quoted);
-      break;
-    case UsageProblem::kNotAChannel:
-      message.append(quoted).append(" is no channel: S or C and a number");
-      break;
-    case UsageProblem::kMissingFrequency:
-      message.append(quoted).append(" needs a frequency in MHz");
-      break;
-    case UsageProblem::kNotAFrequency:
-      message.append(quoted).append(" is no frequency");
-      break;
+    case UsageProblem::kUnexpectedArgument: message.append("unexpected argument ").append(quoted); break;
+    case UsageProblem::kUnknownOption: message.append("unknown option ").append(quoted); break;
+    case UsageProblem::kNotAChannel: message.append(quoted).append(" is no channel: S or C and a number"); break;
+    case UsageProblem::kMissingFrequency: message.append(quoted).append(" needs a frequency in MHz"); break;
+    case UsageProblem::kNotAFrequency: message.append(quoted).append(" is no frequency"); break;
   }
   return message.append(" (try 'tarvilon --help')\n");
 }

@@ -31,29 +31,20 @@ class Answerer {
 
   int Run(const CommandLine& command) {
     switch (command.form) {
-      case Form::kHelp:
-        output_.Write(HelpText());
-        break;
-      case Form::kVersion:
-        output_.Write(VersionText());
-        break;
+      case Form::kHelp: output_.Write(HelpText()); break;
+      case Form::kVersion: output_.Write(VersionText()); break;
       case Form::kChannels:
         for (const std::string_view channel : command.channels) Answer(channel);
         break;
-      case Form::kStandardInput:
-        AnswerStandardInput();
-        break;
+      case Form::kStandardInput: AnswerStandardInput(); break;
       case Form::kList:
         for (const std::string& line : ListLines()) output_.Write(line);
         break;
-      case Form::kFrequency:
-        AnswerFrequency(command.frequency);
-        break;
+      case Form::kFrequency: AnswerFrequency(command.frequency); break;
       case Form::kUsageError:
         Complain(UsageMessage(command.problem, Shown().Argument(command.offending)), kExitUsage);
         break;
-      case Form::kInteractive:
-        break;  // the full-screen program's, never here
+      case Form::kInteractive: break;  // the full-screen program's, never here
     }
     output_.Close();
     if (output_.Failed()) Complain("tarvilon: " + output_.Failure() + "\n", kExitInputOutput);

@@ -94,10 +94,11 @@ Figure MeasureConversionCost() {
   const double hardware = Summarize(TimeConversions<long double>()).median;
   const double software = Summarize(figure.program).median;
   constexpr int kCounted = 1000;
-  figure.note = "parse, store, cable plan and both number texts of a typed channel (\"5\", \"10.4\", \"1.1\", \"19.5\"); "
-                "x87 long double " + Decimals(hardware, 3) + " µs, " + Decimals(software / hardware, 1) +
-                " × as long; MPFR allocations in " + std::to_string(kCounted) + " conversions: " +
-                std::to_string(GmpAllocationsOfConversions(kCounted));
+  figure.note =
+      "parse, store, cable plan and both number texts of a typed channel (\"5\", \"10.4\", \"1.1\", \"19.5\"); "
+      "x87 long double " +
+      Decimals(hardware, 3) + " µs, " + Decimals(software / hardware, 1) + " × as long; MPFR allocations in " +
+      std::to_string(kCounted) + " conversions: " + std::to_string(GmpAllocationsOfConversions(kCounted));
   return figure;
 }
 

@@ -39,9 +39,7 @@ class WideInteger {
     if (carry != 0) limbs_[used_++] = static_cast<std::uint32_t>(carry);
   }
 
-  int BitCount() const {
-    return static_cast<int>(used_ - 1) * kLimbBits + std::bit_width(limbs_[used_ - 1]);
-  }
+  int BitCount() const { return static_cast<int>(used_ - 1) * kLimbBits + std::bit_width(limbs_[used_ - 1]); }
 
   bool Bit(int index) const {
     const auto limb = static_cast<std::size_t>(index / kLimbBits);

@@ -51,8 +51,9 @@ using Real = long double;
 #endif
 
 template <class R>
-concept WorkingPrecision = (std::same_as<R, long double> && kHasHardwareExtended) ||
-                           requires { requires R::kIsSoftwareExtended; };
+concept WorkingPrecision = (std::same_as<R, long double> && kHasHardwareExtended) || requires {
+  requires R::kIsSoftwareExtended;
+};
 
 #if TARVILON_HAS_HARDWARE_EXTENDED
 // The exact helpers on the hardware type; SoftwareExtended has the same.
@@ -107,7 +108,7 @@ struct BinaryPower {
   int exponent = 0;
 };
 inline constexpr int kLargestPowerOfFive = 4966;  // enough to scale the tiniest subnormal
-BinaryPower PowerOfFive(int n);  // 0 <= n <= kLargestPowerOfFive
+BinaryPower PowerOfFive(int n);                   // 0 <= n <= kLargestPowerOfFive
 
 // x * 10^n with the power of ten rounded once, so one rounding while
 // |n| <= 27, where the power is exact, and two beyond. A negative n divides

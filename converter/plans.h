@@ -65,7 +65,8 @@ void VhfFrequency(ConverterState& state) {
   // Independent tests in this order: for 5 < n < 6 the upper band's formula wins.
   if (n == 1) state.Frequency = kChannel1;
   if (n == 2) state.Frequency = kChannel2;
-  if (n > kLowBandOrigin && n < kLowBandEnd) state.Frequency = RoundToSingle(R(state.VhfOffsetLow) + R(state.VhfLowBase));
+  if (n > kLowBandOrigin && n < kLowBandEnd)
+    state.Frequency = RoundToSingle(R(state.VhfOffsetLow) + R(state.VhfLowBase));
   if (n > kHighBandOrigin) state.Frequency = RoundToSingle(R(state.VhfOffsetHigh) + R(state.VhfHighBase));
 }
 

@@ -39,8 +39,7 @@ inline constexpr std::string_view KeyAntennaUpper = "C";
 inline constexpr std::string_view KeyExitUpper = "X";
 
 inline constexpr auto ChoicePrompt = CP852_TEXT("  Twój wybór ?");
-inline constexpr auto ChannelPrompt =
-    CP852_TEXT("        Podaj kanał, który chcesz przeliczyć na częstoliwość : ");
+inline constexpr auto ChannelPrompt = CP852_TEXT("        Podaj kanał, który chcesz przeliczyć na częstoliwość : ");
 inline constexpr std::string_view EmptyPrompt{};
 inline constexpr auto NoSuchChannel = CP852_TEXT("        Nie ma takiego kanału!");
 inline constexpr auto CableResultLead = CP852_TEXT("        Kanałowi S");

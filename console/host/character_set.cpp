@@ -20,7 +20,8 @@ std::string Utf32Le(char32_t code_point) {
 
 char32_t FromUtf32Le(std::string_view bytes) {
   char32_t code_point = 0;
-  for (int i = 3; i >= 0; --i) code_point = (code_point << 8) | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
+  for (int i = 3; i >= 0; --i)
+    code_point = (code_point << 8) | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
   return code_point;
 }
 
@@ -128,16 +129,14 @@ CharacterSet::Typed CharacterSet::ReadMultiByte(std::string_view bytes) const {
   const std::size_t longest = std::min(bytes.size(), kLongestCharacter);
   for (std::size_t length = 1; length <= longest; ++length) {
     switch (tables_->multi_byte->Convert(bytes.substr(0, length), code)) {
-      case Result::kComplete:
-        return Typed{true, length, CellByteOfCharacter(code)};
+      case Result::kComplete: return Typed{true, length, CellByteOfCharacter(code)};
       case Result::kInvalid: {
         if (length == 1) return Typed{true, 1, std::nullopt};
         const auto last = static_cast<unsigned char>(bytes[length - 1]);
         const bool trail = last >= 0x40 && last != 0x7F;
         return Typed{true, trail ? length : length - 1, std::nullopt};
       }
-      case Result::kIncomplete:
-        break;
+      case Result::kIncomplete: break;
     }
   }
   if (bytes.size() < kLongestCharacter) return Typed{false, 0, std::nullopt};

@@ -16,9 +16,7 @@ bool SameLook(const Cell& a, const Cell& b) {
   return a == b;
 }
 
-std::string Csi(int count, char final_byte) {
-  return "\x1b[" + std::to_string(count) + final_byte;
-}
+std::string Csi(int count, char final_byte) { return "\x1b[" + std::to_string(count) + final_byte; }
 
 std::string CursorPosition(int row, int column) {
   if (column == 1) return row == 1 ? "\x1b[H" : Csi(row, 'H');

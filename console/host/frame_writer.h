@@ -83,7 +83,7 @@ class FrameWriter {
   bool known_ = false;                // front_, pen_ and the cursor state are true
   bool entered_ = false;              // the terminal's modes are ours until Leave
   TextAttribute pen_ = kInitialAttribute;
-  std::optional<int> row_;     // the terminal cursor; nullopt when unknown
+  std::optional<int> row_;  // the terminal cursor; nullopt when unknown
   std::optional<int> column_;
   bool cursor_shown_ = false;
   Position output_at_{};

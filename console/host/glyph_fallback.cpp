@@ -7,7 +7,9 @@ namespace {
 
 // Codes 0 to 31 as the PC pictures them (code 0 shows as a blank).
 // (Split where two '?' would run into a trigraph.)
-constexpr std::string_view kControlFallbacks = " ??????*#o#????*><|!?" "?-|^v><+-^v";
+constexpr std::string_view kControlFallbacks =
+    " ??????*#o#????*><|!?"
+    "?-|^v><+-^v";
 
 // Bytes 128 to 255, in the rows of the code page table.
 constexpr std::string_view kUpperFallbacks =
@@ -25,7 +27,8 @@ constexpr std::string_view kUpperFallbacks =
     "e++##TU#"  // D8 ě ┘ ┌ █ ▄ Ţ Ů ▀
     "OsONnnSs"  // E0 Ó ß Ô Ń ń ň Š š
     "RUrUyYt'"  // E8 Ŕ Ú ŕ Ű ý Ý ţ ´
-    "-\",??" "?/,"  // F0 soft hyphen ˝ ˛ ˇ ˘ § ÷ ¸
+    "-\",??"
+    "?/,"         // F0 soft hyphen ˝ ˛ ˇ ˘ § ÷ ¸
     "?\"'uRr# ";  // F8 ° ¨ ˙ ű Ř ř ■ no-break space
 
 static_assert(kControlFallbacks.size() == 32);

@@ -30,15 +30,11 @@ unsigned char At(std::string_view s, std::size_t i) { return static_cast<unsigne
 KeyCode SingleByteKey(unsigned char c) {
   switch (c) {
     case 13:
-    case 10:
-      return CharacterKey(13, key_number::kEnter);
+    case 10: return CharacterKey(13, key_number::kEnter);
     case 8:
-    case 127:
-      return CharacterKey(8, key_number::kBackspace);
-    case 9:
-      return CharacterKey(9, key_number::kTab);
-    default:
-      return CharacterKey(c);
+    case 127: return CharacterKey(8, key_number::kBackspace);
+    case 9: return CharacterKey(9, key_number::kTab);
+    default: return CharacterKey(c);
   }
 }
 
@@ -62,16 +58,24 @@ std::optional<KeyCode> LetterKey(unsigned char final_byte) {
 // VT220 form ESC [ n ~, with the rxvt variants of Home and End.
 KeyCode TildeKey(int number) {
   switch (number) {
-    case 1: case 7: return ExtendedKey(key_number::kHome);
+    case 1:
+    case 7: return ExtendedKey(key_number::kHome);
     case 2: return ExtendedKey(key_number::kInsert);
     case 3: return ExtendedKey(key_number::kDelete);
-    case 4: case 8: return ExtendedKey(key_number::kEnd);
+    case 4:
+    case 8: return ExtendedKey(key_number::kEnd);
     case 5: return ExtendedKey(key_number::kPageUp);
     case 6: return ExtendedKey(key_number::kPageDown);
-    case 11: case 12: case 13: case 14: case 15:
-      return ExtendedKey(static_cast<std::uint8_t>(key_number::kF1 + number - 11));
-    case 17: case 18: case 19: case 20: case 21:
-      return ExtendedKey(static_cast<std::uint8_t>(key_number::kF1 + 5 + number - 17));
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return ExtendedKey(static_cast<std::uint8_t>(key_number::kF1 + number - 11));
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return ExtendedKey(static_cast<std::uint8_t>(key_number::kF1 + 5 + number - 17));
     case 23: return ExtendedKey(key_number::kF11);
     case 24: return ExtendedKey(key_number::kF12);
     default: return kUnknownKey;
@@ -198,10 +202,8 @@ Scan ScanEscape(std::string_view s, const CharacterSet& characters) {
     case '[':
       if (s.size() >= 3 && s[2] == '[') return ScanLinuxFunctionKey(s);
       return ScanControlSequence(s, /*csi=*/true);
-    case 'O':
-      return ScanControlSequence(s, /*csi=*/false);
-    case kEscape:
-      return Key(CharacterKey(27, key_number::kEsc), 1);
+    case 'O': return ScanControlSequence(s, /*csi=*/false);
+    case kEscape: return Key(CharacterKey(27, key_number::kEsc), 1);
     default: {
       // Esc followed at once by another key is that key with Alt held: the
       // PC gives it no character, and it is read as one key.

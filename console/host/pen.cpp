@@ -28,12 +28,8 @@ class Parameters {
 // follows its foreground's bright bit.
 void AddForeground(Parameters& p, int from, int to, ColourForm form) {
   switch (form) {
-    case ColourForm::kSixteen:
-      p.Add(SgrForeground(to));
-      break;
-    case ColourForm::kTrueColour:
-      p.AddRgb(38, PcRgb(to));
-      break;
+    case ColourForm::kSixteen: p.Add(SgrForeground(to)); break;
+    case ColourForm::kTrueColour: p.AddRgb(38, PcRgb(to)); break;
     case ColourForm::kLinuxConsole:
       if ((from & 8) != (to & 8)) p.Add((to & 8) != 0 ? 1 : 22);
       if ((from & 7) != (to & 7)) p.Add(30 + AnsiColour(to));

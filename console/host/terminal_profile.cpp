@@ -11,7 +11,8 @@ namespace {
 std::string Folded(std::string_view name) {
   std::string folded;
   for (char c : name) {
-    if (std::isalnum(static_cast<unsigned char>(c))) folded.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      folded.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
   }
   return folded;
 }

@@ -14,7 +14,7 @@ struct TickClock {
   // The tick rate in ticks per nanosecond as a reduced fraction:
   // kTicksPerPeriod ticks every kNanosecondsPerPeriod.
   static constexpr std::uint64_t kNanosecondsPerSecond = 1'000'000'000;
-  static constexpr std::uint64_t kCommonFactor = std::gcd(kTimerInputHz, kTimerInputPerTick * kNanosecondsPerSecond);
+  static constexpr std::uint64_t kCommonFactor = std::gcd(kTimerInputHz, kTimerInputPerTick* kNanosecondsPerSecond);
   static constexpr std::uint64_t kTicksPerPeriod = kTimerInputHz / kCommonFactor;
   static constexpr std::uint64_t kNanosecondsPerPeriod = kTimerInputPerTick * kNanosecondsPerSecond / kCommonFactor;
 

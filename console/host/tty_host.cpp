@@ -3,14 +3,14 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <string>
-#include <sys/ioctl.h>
 
 #include "raw_mode.h"
 #include "run_end.h"
@@ -198,20 +198,15 @@ bool TtyHost::SignalWorkWaiting() const {
 void TtyHost::CollectSignals() {
   for (int signal_number : signals_.Take()) {
     switch (signal_number) {
-      case SIGWINCH:
-        repaint_wanted_ = true;
-        break;
+      case SIGWINCH: repaint_wanted_ = true; break;
       case SIGCONT:
         stop_signal_.reset();  // as the system itself drops a stop not yet taken
         continued_ = true;
         break;
       case SIGTSTP:
       case SIGTTIN:
-      case SIGTTOU:
-        stop_signal_ = signal_number;
-        break;
-      default:
-        throw RunEnded{ExitForSignal(signal_number)};
+      case SIGTTOU: stop_signal_ = signal_number; break;
+      default: throw RunEnded{ExitForSignal(signal_number)};
     }
   }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <termios.h>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <termios.h>
 
 #include "emergency_restore.h"
 #include "frame_writer.h"
@@ -107,7 +107,7 @@ class TtyHost final : public Host {
   bool window_too_small_ = false;
   bool notice_shown_ = false;
   bool repaint_wanted_ = false;
-  bool continued_ = false;           // raw mode must be set again
+  bool continued_ = false;          // raw mode must be set again
   std::optional<int> stop_signal_;  // a stop to act on
   bool ends_normally_ = false;
   bool frame_cut_ = false;  // a frame's write stopped part way

@@ -15,9 +15,10 @@ namespace {
 std::size_t FindUtf8Character(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
-    const std::size_t continuations = lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
-                                      : lead >= 0xF0 && lead <= 0xF4                                   ? 3
-                                                                                                       : 0;
+    const std::size_t continuations = lead >= 0xC2 && lead <= 0xDF   ? 1
+                                      : lead >= 0xE0 && lead <= 0xEF ? 2
+                                      : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                                     : 0;
     if (continuations == 0 || i + continuations >= bytes.size()) continue;
     bool complete = true;
     for (std::size_t k = 1; k <= continuations; ++k) {
@@ -61,8 +62,13 @@ TEST_P(CharacterSets, MenuIsWrittenInTheLocalesCharacterSet) {
   ExpectSettingsRestored();
 }
 
-const std::vector<std::string> kIso88592Words = {"kana\xb3y kablowe", "wyj\xb6" "cie z programu", "Tw\xf3j wyb\xf3r ?"};
-const std::vector<std::string> kUtf8Words = {"kana\xc5\x82y kablowe", "wyj\xc5\x9b" "cie z programu",
+const std::vector<std::string> kIso88592Words = {"kana\xb3y kablowe",
+                                                 "wyj\xb6"
+                                                 "cie z programu",
+                                                 "Tw\xf3j wyb\xf3r ?"};
+const std::vector<std::string> kUtf8Words = {"kana\xc5\x82y kablowe",
+                                             "wyj\xc5\x9b"
+                                             "cie z programu",
                                              "Tw\xc3\xb3j wyb\xc3\xb3r ?"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,15 +77,30 @@ INSTANTIATE_TEST_SUITE_P(
         CharsetCase{"iso_8859_2", {"TERM=xterm", "LANG=pl_PL.ISO-8859-2"}, kIso88592Words, false},
         CharsetCase{"iso_8859_2_with_modifier", {"TERM=xterm", "LANG=pl_PL.ISO-8859-2@test"}, kIso88592Words, false},
         CharsetCase{"glibc_style_name", {"TERM=xterm", "LANG=pl_PL.iso88592"}, kIso88592Words, false},
-        CharsetCase{"lc_all_first", {"TERM=xterm", "LC_ALL=pl_PL.ISO-8859-2", "LC_CTYPE=C.UTF-8", "LANG=C.UTF-8"},
-                    kIso88592Words, false},
-        CharsetCase{"lc_ctype_before_lang", {"TERM=xterm", "LC_CTYPE=pl_PL.ISO-8859-2", "LANG=C.UTF-8"}, kIso88592Words,
+        CharsetCase{"lc_all_first",
+                    {"TERM=xterm", "LC_ALL=pl_PL.ISO-8859-2", "LC_CTYPE=C.UTF-8", "LANG=C.UTF-8"},
+                    kIso88592Words,
                     false},
-        CharsetCase{"empty_lc_all_does_not_count", {"TERM=xterm", "LC_ALL=", "LANG=pl_PL.ISO-8859-2"}, kIso88592Words,
+        CharsetCase{
+            "lc_ctype_before_lang", {"TERM=xterm", "LC_CTYPE=pl_PL.ISO-8859-2", "LANG=C.UTF-8"}, kIso88592Words, false},
+        CharsetCase{
+            "empty_lc_all_does_not_count", {"TERM=xterm", "LC_ALL=", "LANG=pl_PL.ISO-8859-2"}, kIso88592Words, false},
+        CharsetCase{"cp1250",
+                    {"TERM=xterm", "LANG=pl_PL.CP1250"},
+                    {"kana\xb3y kablowe",
+                     "wyj\x9c"
+                     "cie z programu",
+                     "Tw\xf3j wyb\xf3r ?"},
                     false},
-        CharsetCase{"cp1250", {"TERM=xterm", "LANG=pl_PL.CP1250"}, {"kana\xb3y kablowe", "wyj\x9c" "cie z programu", "Tw\xf3j wyb\xf3r ?"}, false},
-        CharsetCase{"cp852", {"TERM=xterm", "LANG=pl_PL.CP852"}, {"kana\x88y kablowe", "wyj\x98" "cie z programu", "Tw\xa2j wyb\xa2r ?"}, false},
-        CharsetCase{"lc_all_utf8_over_lang", {"TERM=xterm", "LC_ALL=C.UTF-8", "LANG=pl_PL.ISO-8859-2"}, kUtf8Words, true},
+        CharsetCase{"cp852",
+                    {"TERM=xterm", "LANG=pl_PL.CP852"},
+                    {"kana\x88y kablowe",
+                     "wyj\x98"
+                     "cie z programu",
+                     "Tw\xa2j wyb\xa2r ?"},
+                    false},
+        CharsetCase{
+            "lc_all_utf8_over_lang", {"TERM=xterm", "LC_ALL=C.UTF-8", "LANG=pl_PL.ISO-8859-2"}, kUtf8Words, true},
         CharsetCase{"c_locale_shows_utf8", {"TERM=xterm", "LANG=C"}, kUtf8Words, true},
         CharsetCase{"posix_locale_shows_utf8", {"TERM=xterm", "LC_ALL=POSIX"}, kUtf8Words, true},
         CharsetCase{"no_locale_shows_utf8", {"TERM=xterm"}, kUtf8Words, true}),
@@ -122,8 +143,8 @@ testing::AssertionResult OnlyTrueColour(const std::vector<int>& p) {
 
 testing::AssertionResult OnlyLinuxConsoleForms(const std::vector<int>& p) {
   for (int value : p) {
-    const bool known = value == 0 || value == 1 || value == 22 || value == 5 || value == 25 || (value >= 30 && value <= 37) ||
-                       (value >= 40 && value <= 47);
+    const bool known = value == 0 || value == 1 || value == 22 || value == 5 || value == 25 ||
+                       (value >= 30 && value <= 37) || (value >= 40 && value <= 47);
     if (!known) return testing::AssertionFailure() << "rendition " << value << " is none of the console's";
   }
   return testing::AssertionSuccess();
@@ -161,7 +182,8 @@ TEST_P(TrueColour, DrawsThePcColoursAsTheirRgbValues) {
   const std::string& output = session_.OutputSinceMark();
   EXPECT_NE(output.find("38;2;255;255;85"), std::string::npos);
   EXPECT_NE(output.find("48;2;0;0;170"), std::string::npos);
-  for (const std::vector<int>& rendition : Renditions(output)) EXPECT_TRUE(OnlyTrueColour(rendition)) << Describe(rendition);
+  for (const std::vector<int>& rendition : Renditions(output))
+    EXPECT_TRUE(OnlyTrueColour(rendition)) << Describe(rendition);
 }
 
 INSTANTIATE_TEST_SUITE_P(Colorterm, TrueColour, ::testing::Values("truecolor", "24bit"));

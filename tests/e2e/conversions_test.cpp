@@ -39,12 +39,14 @@ TEST_P(Conversion, ShowsTheResultRowAndReturnsToTheMainMenu) {
   EXPECT_TRUE(WaitForMainMenu()) << session_.ScreenDump();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, Conversion,
-    ::testing::Values(ConversionCase{"cable", "s", kCableTitle, "5", "        Kanałowi S 5 odpowiada częstotliwość 133.25 MHz"},
-                      ConversionCase{"vhf", "c1", kVhfTitle, "12", "        Kanałowi C 12 odpowiada częstotliwość 223.25 MHz"},
-                      ConversionCase{"uhf", "c2", kUhfTitle, "69", "        Kanałowi C 69 odpowiada częstotliwość 855.25 MHz"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Screens, Conversion,
+                         ::testing::Values(ConversionCase{"cable", "s", kCableTitle, "5",
+                                                          "        Kanałowi S 5 odpowiada częstotliwość 133.25 MHz"},
+                                           ConversionCase{"vhf", "c1", kVhfTitle, "12",
+                                                          "        Kanałowi C 12 odpowiada częstotliwość 223.25 MHz"},
+                                           ConversionCase{"uhf", "c2", kUhfTitle, "69",
+                                                          "        Kanałowi C 69 odpowiada częstotliwość 855.25 MHz"}),
+                         [](const auto& info) { return info.param.name; });
 
 using Conversions = ProgramTest;
 
@@ -77,7 +79,8 @@ TEST_F(Conversions, FractionalChannelPutsMhzOnTheNextRow) {
   ASSERT_NO_FATAL_FAILURE(StartAtCableQuestion());
   session_.Send("1.1\r");
   ASSERT_TRUE(session_.WaitForText(18, kPressAnyKey)) << session_.ScreenDump();
-  EXPECT_EQ(session_.TextAt(9, 1, 79), "        Kanałowi S 1.100000023841858 odpowiada częstotliwość 105.9500002861023 ");
+  EXPECT_EQ(session_.TextAt(9, 1, 79),
+            "        Kanałowi S 1.100000023841858 odpowiada częstotliwość 105.9500002861023 ");
   EXPECT_EQ(session_.TextAt(10, 1, 4), "MHz ");
 }
 

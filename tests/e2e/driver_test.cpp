@@ -17,15 +17,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void StartProbe(TerminalSession& session, const std::vector<std::string>& steps,
-                LaunchOptions options = {}) {
+void StartProbe(TerminalSession& session, const std::vector<std::string>& steps, LaunchOptions options = {}) {
   options.arguments = steps;
   session.Start(E2E_PROBE, options);
 }
 
-bool Contains(const std::string& text, std::string_view part) {
-  return text.find(part) != std::string::npos;
-}
+bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 TEST(DriverScreen, TextLandsInItsCellsAsUtf8Glyphs) {
   TerminalSession session;
@@ -117,8 +114,7 @@ TEST(DriverScreen, CursorPositionVisibilityAndShape) {
   TerminalSession session;
   EXPECT_TRUE(session.CursorVisible());
   EXPECT_EQ(session.CursorShape(), CursorShape::kBlock);
-  StartProbe(session,
-             {"tty:\\e[?25l\\e[4 q\\e[7;12H", "key", "tty:\\e[?25h\\e[2 q\\e[2;3H", "key"});
+  StartProbe(session, {"tty:\\e[?25l\\e[4 q\\e[7;12H", "key", "tty:\\e[?25h\\e[2 q\\e[2;3H", "key"});
 
   ASSERT_TRUE(session.WaitUntil([](const TerminalSession& s) {
     return !s.CursorVisible() && s.CursorPosition() == Position{7, 12};
@@ -241,8 +237,7 @@ const StreamCase kStreamCases[] = {
     {"all on the terminal", StandardInput::kTerminal, false, "FDS in=tty out=tty err=tty"},
     {"input from /dev/null", StandardInput::kDevNull, false, "FDS in=null out=tty err=tty"},
     {"input closed", StandardInput::kClosed, false, "FDS in=closed out=tty err=tty"},
-    {"output and errors captured", StandardInput::kTerminal, true,
-     "FDS in=tty out=other err=other"},
+    {"output and errors captured", StandardInput::kTerminal, true, "FDS in=tty out=other err=other"},
 };
 
 TEST(DriverProcess, StandardStreamsAreWhereTheTestAskedFor) {

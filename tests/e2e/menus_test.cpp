@@ -71,7 +71,8 @@ void ExpectScreen(const TerminalSession& s, const std::vector<Expected>& runs) {
 }
 
 std::vector<Expected> Entry(int row, std::string key, std::string text) {
-  return {{row, 1, "        (", kLightGrey, kBlack}, {row, 10, key, kWhite, kBlack}, {row, 11, text, kLightGrey, kBlack}};
+  return {
+      {row, 1, "        (", kLightGrey, kBlack}, {row, 10, key, kWhite, kBlack}, {row, 11, text, kLightGrey, kBlack}};
 }
 
 using Menus = ProgramTest;

@@ -45,7 +45,8 @@ TEST_F(MultiByteLocale, AFourByteCharacterTypesNoDigits) {
     return s.CursorVisible() && s.CursorPosition() == Position{6, 64};
   })) << session_.ScreenDump();
   session_.Send("1\x81\x30\x92\x30\r");  // "1ł": the four bytes of "ł" hold two digits 0
-  EXPECT_TRUE(session_.WaitForText(9, "        Kanalowi S 1 odpowiada czestotliwosc 105.25 MHz")) << session_.ScreenDump();
+  EXPECT_TRUE(session_.WaitForText(9, "        Kanalowi S 1 odpowiada czestotliwosc 105.25 MHz"))
+      << session_.ScreenDump();
   ExpectOnlyAsciiWritten();
   session_.Send(" x");
   EXPECT_EQ(session_.WaitExit(), 0);

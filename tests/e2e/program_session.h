@@ -111,9 +111,7 @@ class ProgramTest : public ::testing::Test {
     ASSERT_EQ(written, static_cast<ssize_t>(bytes.size()));
   }
 
-  void ExpectSettingsRestored() {
-    EXPECT_EQ(DescribeSettingsDifference(before_, session_.SettingsNow()), "");
-  }
+  void ExpectSettingsRestored() { EXPECT_EQ(DescribeSettingsDifference(before_, session_.SettingsNow()), ""); }
 
   TerminalSession session_;
   termios before_{};

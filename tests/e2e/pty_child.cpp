@@ -29,8 +29,8 @@ struct LaunchPlan {
   StandardInput input;
   int stdout_fd;  // -1: the terminal
   int stderr_fd;
-  int error_fd;  // the launch's failure report, closed by a successful exec
-  int event_fd;  // the leader's reports
+  int error_fd;               // the launch's failure report, closed by a successful exec
+  int event_fd;               // the leader's reports
   const rlimit* stack_limit;  // nullptr: as it is
 };
 
@@ -144,9 +144,7 @@ void SetDisposition(int signal_number, void (*handler)(int)) {
       if (null_fd != 0 && dup2(null_fd, 0) < 0) Fail(error_fd, kRedirect);
       break;
     }
-    case StandardInput::kClosed:
-      close(0);
-      break;
+    case StandardInput::kClosed: close(0); break;
   }
   if (dup2(stdout_fd >= 0 ? stdout_fd : terminal, 1) < 0) Fail(error_fd, kRedirect);
   if (dup2(stderr_fd >= 0 ? stderr_fd : terminal, 2) < 0) Fail(error_fd, kRedirect);
@@ -197,8 +195,8 @@ void SetDisposition(int signal_number, void (*handler)(int)) {
 
 bool DescribesTheTestsTerminal(std::string_view entry) {
   const std::string_view name = entry.substr(0, entry.find('='));
-  return name == "TERM" || name == "COLORTERM" || name == "COLUMNS" || name == "LINES" ||
-         name == "LANG" || name == "LANGUAGE" || name.substr(0, 3) == "LC_";
+  return name == "TERM" || name == "COLORTERM" || name == "COLUMNS" || name == "LINES" || name == "LANG" ||
+         name == "LANGUAGE" || name.substr(0, 3) == "LC_";
 }
 
 std::vector<std::string> BuildEnvironment(const std::vector<std::string>& extra) {
@@ -244,8 +242,8 @@ std::system_error SystemError(int error, const std::string& what) {
 
 }  // namespace
 
-PtyChild::PtyChild(const std::string& slave_path, const std::string& program,
-                   const LaunchOptions& options, int stdout_fd, int stderr_fd) {
+PtyChild::PtyChild(const std::string& slave_path, const std::string& program, const LaunchOptions& options,
+                   int stdout_fd, int stderr_fd) {
   std::vector<std::string> arguments{program};
   arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
   std::vector<std::string> environment = BuildEnvironment(options.environment);
@@ -261,9 +259,11 @@ PtyChild::PtyChild(const std::string& slave_path, const std::string& program,
     close(error_pipe[1]);
     throw SystemError(error, "pipe");
   }
-  const LaunchPlan plan{slave_path.c_str(), program.c_str(), argv.data(), envp.data(),
-                        options.input, stdout_fd, stderr_fd, error_pipe[1], event_pipe[1],
-                        options.stack_limit ? &*options.stack_limit : nullptr};
+  const LaunchPlan plan{slave_path.c_str(), program.c_str(),
+                        argv.data(),        envp.data(),
+                        options.input,      stdout_fd,
+                        stderr_fd,          error_pipe[1],
+                        event_pipe[1],      options.stack_limit ? &*options.stack_limit : nullptr};
 
   leader_pid_ = fork();
   if (leader_pid_ == 0) RunLeader(plan);

@@ -41,8 +41,8 @@ class PtyChild {
   enum class State { kRunning, kStopped, kExited };
 
   // Throws std::system_error when the program cannot be started.
-  PtyChild(const std::string& slave_path, const std::string& program, const LaunchOptions& options,
-           int stdout_fd, int stderr_fd);
+  PtyChild(const std::string& slave_path, const std::string& program, const LaunchOptions& options, int stdout_fd,
+           int stderr_fd);
   // Kills a program that is still there and reaps the session leader.
   ~PtyChild();
   PtyChild(const PtyChild&) = delete;

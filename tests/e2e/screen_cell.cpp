@@ -15,9 +15,8 @@ std::ostream& operator<<(std::ostream& out, const CellColor& color) {
 }
 
 std::ostream& operator<<(std::ostream& out, const ScreenCell& cell) {
-  out << "'" << (cell.glyph == 0 ? std::string("<wide>") : EncodeUtf8(cell.glyph)) << "' U+"
-      << std::hex << static_cast<unsigned long>(cell.glyph) << std::dec << " " << cell.foreground
-      << " on " << cell.background;
+  out << "'" << (cell.glyph == 0 ? std::string("<wide>") : EncodeUtf8(cell.glyph)) << "' U+" << std::hex
+      << static_cast<unsigned long>(cell.glyph) << std::dec << " " << cell.foreground << " on " << cell.background;
   if (cell.blink) out << " blink";
   if (cell.bold) out << " bold";
   if (cell.reverse) out << " reverse";

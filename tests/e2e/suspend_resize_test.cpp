@@ -51,7 +51,8 @@ TEST_P(Stop, HandsTheTerminalBackWhileStoppedAndTakesItAgainOnContinue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Stop,
-                         ::testing::Values(StopCase{"tstp", SIGTSTP}, StopCase{"ttin", SIGTTIN}, StopCase{"ttou", SIGTTOU}),
+                         ::testing::Values(StopCase{"tstp", SIGTSTP}, StopCase{"ttin", SIGTTIN},
+                                           StopCase{"ttou", SIGTTOU}),
                          [](const auto& info) { return info.param.name; });
 
 using Suspend = ProgramTest;
@@ -120,14 +121,14 @@ TEST_P(TooSmall, ShowsTheNoticeUntilTheWindowIsLargeEnough) {
   EXPECT_TRUE(WaitForCells(menu)) << session_.ScreenDump();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, TooSmall,
-    ::testing::Values(SmallWindow{"sixty_by_twenty", 20, 60, {std::string(kSizeNotice)}},
-                      SmallWindow{"one_row_short", 24, 80, {std::string(kSizeNotice)}},
-                      SmallWindow{"one_column_short", 25, 79, {std::string(kSizeNotice)}},
-                      SmallWindow{"narrow", 10, 20, {"Powiększ okno", "terminala do 80×25", "znaków"}},
-                      SmallWindow{"tiny", 2, 8, {"Powiększ", "okno"}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sizes, TooSmall,
+                         ::testing::Values(SmallWindow{"sixty_by_twenty", 20, 60, {std::string(kSizeNotice)}},
+                                           SmallWindow{"one_row_short", 24, 80, {std::string(kSizeNotice)}},
+                                           SmallWindow{"one_column_short", 25, 79, {std::string(kSizeNotice)}},
+                                           SmallWindow{
+                                               "narrow", 10, 20, {"Powiększ okno", "terminala do 80×25", "znaków"}},
+                                           SmallWindow{"tiny", 2, 8, {"Powiększ", "okno"}}),
+                         [](const auto& info) { return info.param.name; });
 
 using Resize = ProgramTest;
 

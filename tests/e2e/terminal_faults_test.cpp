@@ -59,7 +59,9 @@ struct EndingCase {
   Place place;
 };
 
-void PrintTo(const EndingCase& c, std::ostream* os) { *os << "signal " << c.signal_number << " at " << PlaceName(c.place); }
+void PrintTo(const EndingCase& c, std::ostream* os) {
+  *os << "signal " << c.signal_number << " at " << PlaceName(c.place);
+}
 
 std::string SignalName(int signal_number) {
   const char* name = sigabbrev_np(signal_number);
@@ -98,7 +100,8 @@ TEST_P(EndingSignal, EndsWithTheTerminalRestoredAndTheSignalsStatus) {
 std::vector<EndingCase> AllEndingCases() {
   std::vector<EndingCase> cases;
   for (int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
-    for (Place place : {Place::kMenu, Place::kRefusalPause, Place::kLineEditing}) cases.push_back({signal_number, place});
+    for (Place place : {Place::kMenu, Place::kRefusalPause, Place::kLineEditing})
+      cases.push_back({signal_number, place});
   }
   // The rest of the signals whose default action ends a process.
   for (int signal_number : {SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,
@@ -169,14 +172,13 @@ TEST_P(HangUp, EndsTheRunAtOnce) {
   EXPECT_EQ(session_.WaitExit(milliseconds(5000)), 129);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, HangUp,
-    ::testing::Values(HangUpCase{"at_a_menu", Place::kMenu, StandardInput::kTerminal},
-                      HangUpCase{"in_a_pause", Place::kRefusalPause, StandardInput::kTerminal},
-                      HangUpCase{"while_editing", Place::kLineEditing, StandardInput::kTerminal},
-                      HangUpCase{"input_from_dev_null", Place::kMenu, StandardInput::kDevNull},
-                      HangUpCase{"input_closed", Place::kMenu, StandardInput::kClosed}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Places, HangUp,
+                         ::testing::Values(HangUpCase{"at_a_menu", Place::kMenu, StandardInput::kTerminal},
+                                           HangUpCase{"in_a_pause", Place::kRefusalPause, StandardInput::kTerminal},
+                                           HangUpCase{"while_editing", Place::kLineEditing, StandardInput::kTerminal},
+                                           HangUpCase{"input_from_dev_null", Place::kMenu, StandardInput::kDevNull},
+                                           HangUpCase{"input_closed", Place::kMenu, StandardInput::kClosed}),
+                         [](const auto& info) { return info.param.name; });
 
 // --- No CPU while waiting.
 

@@ -70,8 +70,7 @@ std::string ReadWholeFile(int fd) {
   std::string content(static_cast<std::size_t>(status.st_size), '\0');
   std::size_t done = 0;
   while (done < content.size()) {
-    const ssize_t got = pread(fd, content.data() + done, content.size() - done,
-                              static_cast<off_t>(done));
+    const ssize_t got = pread(fd, content.data() + done, content.size() - done, static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     done += static_cast<std::size_t>(got);
@@ -98,9 +97,7 @@ void AppendGlyphs(const VTermScreenCell& cell, std::string& out) {
   }
 }
 
-Rgb ToRgb(const VTermColor& color) {
-  return Rgb{color.rgb.red, color.rgb.green, color.rgb.blue};
-}
+Rgb ToRgb(const VTermColor& color) { return Rgb{color.rgb.red, color.rgb.green, color.rgb.blue}; }
 
 VTerm* NewEmulator(int rows, int columns) {
   CheckSize(rows, columns);
@@ -162,8 +159,8 @@ void TerminalSession::Start(const std::string& program, const LaunchOptions& opt
   if (!master_fd_.Valid()) throw std::logic_error("the terminal was hung up");
   stdout_capture_fd_ = CaptureFile(options.capture_stdout, "e2e-stdout");
   stderr_capture_fd_ = CaptureFile(options.capture_stderr, "e2e-stderr");
-  child_ = std::make_unique<PtyChild>(slave_path_, program, options, stdout_capture_fd_.Get(),
-                                      stderr_capture_fd_.Get());
+  child_ =
+      std::make_unique<PtyChild>(slave_path_, program, options, stdout_capture_fd_.Get(), stderr_capture_fd_.Get());
 }
 
 termios TerminalSession::SettingsNow() const {
@@ -190,8 +187,7 @@ void TerminalSession::Send(std::string_view bytes) {
     pollfd master{master_fd_.Get(), POLLIN | POLLOUT, 0};
     const Clock::duration remaining = deadline - Clock::now();
     if (remaining <= Clock::duration::zero()) {
-      throw std::runtime_error("the program took no input for " +
-                               std::to_string(kDefaultTimeout.count()) + " ms");
+      throw std::runtime_error("the program took no input for " + std::to_string(kDefaultTimeout.count()) + " ms");
     }
     poll(&master, 1, PollMilliseconds(remaining));
     if (master.revents & POLLIN) TakeOutput();
@@ -213,26 +209,19 @@ bool TerminalSession::WaitUntil(const Condition& condition, Duration timeout) {
     if (condition(*this)) return true;
     const Clock::duration remaining = deadline - Clock::now();
     if (remaining <= Clock::duration::zero()) return false;
-    WaitForActivity(std::chrono::duration_cast<Duration>(
-        std::min<Clock::duration>(remaining, kConditionPoll)));
+    WaitForActivity(std::chrono::duration_cast<Duration>(std::min<Clock::duration>(remaining, kConditionPoll)));
   }
 }
 
 bool TerminalSession::WaitForText(int row, std::string_view text, Duration timeout) {
   CheckCell(row, 1);
-  return WaitUntil(
-      [&](const TerminalSession& session) {
-        return session.RowText(row).find(text) != std::string::npos;
-      },
-      timeout);
+  return WaitUntil([&](const TerminalSession& session) { return session.RowText(row).find(text) != std::string::npos; },
+                   timeout);
 }
 
-bool TerminalSession::WaitForTextAt(int row, int column, std::string_view text,
-                                    Duration timeout) {
+bool TerminalSession::WaitForTextAt(int row, int column, std::string_view text, Duration timeout) {
   CheckCell(row, column);
-  return WaitUntil(
-      [&](const TerminalSession& session) { return session.ShowsTextAt(row, column, text); },
-      timeout);
+  return WaitUntil([&](const TerminalSession& session) { return session.ShowsTextAt(row, column, text); }, timeout);
 }
 
 std::string TerminalSession::RowText(int row) const { return TextAt(row, 1, columns_); }
@@ -282,8 +271,8 @@ std::string TerminalSession::ScreenDump() const {
     dump += std::to_string(row) + "|" + text + "\n";
   }
   const Position cursor = CursorPosition();
-  dump += "cursor at row " + std::to_string(cursor.row) + ", column " +
-          std::to_string(cursor.column) + (cursor_visible_ ? ", visible\n" : ", hidden\n");
+  dump += "cursor at row " + std::to_string(cursor.row) + ", column " + std::to_string(cursor.column) +
+          (cursor_visible_ ? ", visible\n" : ", hidden\n");
   return dump;
 }
 
@@ -295,13 +284,9 @@ Position TerminalSession::CursorPosition() const {
 
 pid_t TerminalSession::Pid() const { return Child().Pid(); }
 
-bool TerminalSession::Exited() const {
-  return Child().CurrentState() == PtyChild::State::kExited;
-}
+bool TerminalSession::Exited() const { return Child().CurrentState() == PtyChild::State::kExited; }
 
-bool TerminalSession::Stopped() const {
-  return Child().CurrentState() == PtyChild::State::kStopped;
-}
+bool TerminalSession::Stopped() const { return Child().CurrentState() == PtyChild::State::kStopped; }
 
 int TerminalSession::WaitExit(Duration timeout) {
   Child();
@@ -382,13 +367,9 @@ void TerminalSession::HangUp() {
   slave_fd_.Reset();
 }
 
-std::string TerminalSession::CapturedStdout() const {
-  return ReadWholeFile(stdout_capture_fd_.Get());
-}
+std::string TerminalSession::CapturedStdout() const { return ReadWholeFile(stdout_capture_fd_.Get()); }
 
-std::string TerminalSession::CapturedStderr() const {
-  return ReadWholeFile(stderr_capture_fd_.Get());
-}
+std::string TerminalSession::CapturedStderr() const { return ReadWholeFile(stderr_capture_fd_.Get()); }
 
 void TerminalSession::OnEmulatorOutput(const char* bytes, std::size_t length, void* user) {
   // Called from inside vterm_input_write: only queue here, write afterwards.
@@ -398,17 +379,10 @@ void TerminalSession::OnEmulatorOutput(const char* bytes, std::size_t length, vo
 int TerminalSession::OnTerminalProperty(VTermProp property, VTermValue* value, void* user) {
   TerminalSession& session = *static_cast<TerminalSession*>(user);
   switch (property) {
-    case VTERM_PROP_CURSORVISIBLE:
-      session.cursor_visible_ = value->boolean != 0;
-      break;
-    case VTERM_PROP_CURSORBLINK:
-      session.cursor_blinking_ = value->boolean != 0;
-      break;
-    case VTERM_PROP_CURSORSHAPE:
-      session.cursor_shape_ = static_cast<e2e::CursorShape>(value->number);
-      break;
-    default:
-      break;
+    case VTERM_PROP_CURSORVISIBLE: session.cursor_visible_ = value->boolean != 0; break;
+    case VTERM_PROP_CURSORBLINK: session.cursor_blinking_ = value->boolean != 0; break;
+    case VTERM_PROP_CURSORSHAPE: session.cursor_shape_ = static_cast<e2e::CursorShape>(value->number); break;
+    default: break;
   }
   return 1;
 }
@@ -462,8 +436,8 @@ void TerminalSession::TakeFinalOutput() {
   std::string held;
   for (;;) {
     if (marker_written < kEndOfOutput.size()) {
-      const ssize_t written = write(slave_fd_.Get(), kEndOfOutput.data() + marker_written,
-                                    kEndOfOutput.size() - marker_written);
+      const ssize_t written =
+          write(slave_fd_.Get(), kEndOfOutput.data() + marker_written, kEndOfOutput.size() - marker_written);
       if (written > 0) {
         marker_written += static_cast<std::size_t>(written);
       } else if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
@@ -508,9 +482,7 @@ void TerminalSession::WaitForActivity(Duration wait) {
 CellColor TerminalSession::ToCellColor(const VTermColor& color) const {
   if (VTERM_COLOR_IS_DEFAULT_FG(&color)) return kDefaultForeground;
   if (VTERM_COLOR_IS_DEFAULT_BG(&color)) return kDefaultBackground;
-  const auto from_rgb = [](Rgb rgb) {
-    return CellColor{PcColorFromRgb(rgb).value_or(CellColor::kNotPc), false};
-  };
+  const auto from_rgb = [](Rgb rgb) { return CellColor{PcColorFromRgb(rgb).value_or(CellColor::kNotPc), false}; };
   if (VTERM_COLOR_IS_RGB(&color)) return from_rgb(ToRgb(color));
   const int index = color.indexed.idx;
   if (index < kPcColorCount) return Pc(PcColorFromAnsiIndex(index));
@@ -526,9 +498,8 @@ Rgb TerminalSession::BuiltInColor(int index) const {
 
 void TerminalSession::CheckCell(int row, int column) const {
   if (row < 1 || row > rows_ || column < 1 || column > columns_) {
-    throw std::out_of_range("cell " + std::to_string(row) + "," + std::to_string(column) +
-                            " is outside the " + std::to_string(rows_) + "x" +
-                            std::to_string(columns_) + " screen");
+    throw std::out_of_range("cell " + std::to_string(row) + "," + std::to_string(column) + " is outside the " +
+                            std::to_string(rows_) + "x" + std::to_string(columns_) + " screen");
   }
 }
 

@@ -65,8 +65,7 @@ class TerminalSession {
   // Waits until row `row` shows `text` anywhere in it.
   bool WaitForText(int row, std::string_view text, Duration timeout = kDefaultTimeout);
   // Waits until ShowsTextAt(row, column, text) holds.
-  bool WaitForTextAt(int row, int column, std::string_view text,
-                     Duration timeout = kDefaultTimeout);
+  bool WaitForTextAt(int row, int column, std::string_view text, Duration timeout = kDefaultTimeout);
 
   // All bytes that came out of the terminal since the session opened: the
   // program's output, and the terminal's own echo of keys typed while echo is on.

@@ -13,17 +13,15 @@ struct FlagName {
 };
 
 constexpr FlagName kInputFlags[] = {
-    {IGNBRK, "IGNBRK"}, {BRKINT, "BRKINT"}, {IGNPAR, "IGNPAR"}, {PARMRK, "PARMRK"},
-    {INPCK, "INPCK"},   {ISTRIP, "ISTRIP"}, {INLCR, "INLCR"},   {IGNCR, "IGNCR"},
-    {ICRNL, "ICRNL"},   {IUCLC, "IUCLC"},   {IXON, "IXON"},     {IXANY, "IXANY"},
-    {IXOFF, "IXOFF"},   {IMAXBEL, "IMAXBEL"}, {IUTF8, "IUTF8"},
+    {IGNBRK, "IGNBRK"}, {BRKINT, "BRKINT"}, {IGNPAR, "IGNPAR"}, {PARMRK, "PARMRK"},   {INPCK, "INPCK"},
+    {ISTRIP, "ISTRIP"}, {INLCR, "INLCR"},   {IGNCR, "IGNCR"},   {ICRNL, "ICRNL"},     {IUCLC, "IUCLC"},
+    {IXON, "IXON"},     {IXANY, "IXANY"},   {IXOFF, "IXOFF"},   {IMAXBEL, "IMAXBEL"}, {IUTF8, "IUTF8"},
 };
 
 constexpr FlagName kOutputFlags[] = {
-    {OPOST, "OPOST"},   {OLCUC, "OLCUC"},   {ONLCR, "ONLCR"},   {OCRNL, "OCRNL"},
-    {ONOCR, "ONOCR"},   {ONLRET, "ONLRET"}, {OFILL, "OFILL"},   {OFDEL, "OFDEL"},
-    {NLDLY, "NLDLY"},   {CRDLY, "CRDLY"},   {TABDLY, "TABDLY"}, {BSDLY, "BSDLY"},
-    {VTDLY, "VTDLY"},   {FFDLY, "FFDLY"},
+    {OPOST, "OPOST"},   {OLCUC, "OLCUC"}, {ONLCR, "ONLCR"}, {OCRNL, "OCRNL"}, {ONOCR, "ONOCR"},
+    {ONLRET, "ONLRET"}, {OFILL, "OFILL"}, {OFDEL, "OFDEL"}, {NLDLY, "NLDLY"}, {CRDLY, "CRDLY"},
+    {TABDLY, "TABDLY"}, {BSDLY, "BSDLY"}, {VTDLY, "VTDLY"}, {FFDLY, "FFDLY"},
 };
 
 constexpr FlagName kControlFlags[] = {
@@ -32,10 +30,9 @@ constexpr FlagName kControlFlags[] = {
 };
 
 constexpr FlagName kLocalFlags[] = {
-    {ISIG, "ISIG"},       {ICANON, "ICANON"},   {ECHO, "ECHO"},     {ECHOE, "ECHOE"},
-    {ECHOK, "ECHOK"},     {ECHONL, "ECHONL"},   {NOFLSH, "NOFLSH"}, {TOSTOP, "TOSTOP"},
-    {ECHOCTL, "ECHOCTL"}, {ECHOPRT, "ECHOPRT"}, {ECHOKE, "ECHOKE"}, {FLUSHO, "FLUSHO"},
-    {PENDIN, "PENDIN"},   {IEXTEN, "IEXTEN"},
+    {ISIG, "ISIG"},     {ICANON, "ICANON"}, {ECHO, "ECHO"},     {ECHOE, "ECHOE"},     {ECHOK, "ECHOK"},
+    {ECHONL, "ECHONL"}, {NOFLSH, "NOFLSH"}, {TOSTOP, "TOSTOP"}, {ECHOCTL, "ECHOCTL"}, {ECHOPRT, "ECHOPRT"},
+    {ECHOKE, "ECHOKE"}, {FLUSHO, "FLUSHO"}, {PENDIN, "PENDIN"}, {IEXTEN, "IEXTEN"},
 };
 
 struct ControlCharName {
@@ -44,10 +41,10 @@ struct ControlCharName {
 };
 
 constexpr ControlCharName kControlChars[] = {
-    {VINTR, "VINTR"},     {VQUIT, "VQUIT"},       {VERASE, "VERASE"},     {VKILL, "VKILL"},
-    {VEOF, "VEOF"},       {VTIME, "VTIME"},       {VMIN, "VMIN"},         {VSTART, "VSTART"},
-    {VSTOP, "VSTOP"},     {VSUSP, "VSUSP"},       {VEOL, "VEOL"},         {VREPRINT, "VREPRINT"},
-    {VDISCARD, "VDISCARD"}, {VWERASE, "VWERASE"}, {VLNEXT, "VLNEXT"},     {VEOL2, "VEOL2"},
+    {VINTR, "VINTR"},       {VQUIT, "VQUIT"},     {VERASE, "VERASE"}, {VKILL, "VKILL"},
+    {VEOF, "VEOF"},         {VTIME, "VTIME"},     {VMIN, "VMIN"},     {VSTART, "VSTART"},
+    {VSTOP, "VSTOP"},       {VSUSP, "VSUSP"},     {VEOL, "VEOL"},     {VREPRINT, "VREPRINT"},
+    {VDISCARD, "VDISCARD"}, {VWERASE, "VWERASE"}, {VLNEXT, "VLNEXT"}, {VEOL2, "VEOL2"},
 };
 
 std::string Hex(unsigned long value) {
@@ -58,8 +55,8 @@ std::string Hex(unsigned long value) {
 
 // A single-bit flag reads "+NAME" or "-NAME"; a multi-bit field reads
 // "NAME 0x..->0x..".
-void DescribeFlags(std::string_view field, tcflag_t before, tcflag_t after,
-                   std::span<const FlagName> names, std::string& out) {
+void DescribeFlags(std::string_view field, tcflag_t before, tcflag_t after, std::span<const FlagName> names,
+                   std::string& out) {
   if (before == after) return;
   out += std::string(field) + " " + Hex(before) + " -> " + Hex(after) + ":";
   tcflag_t named = 0;
@@ -103,8 +100,8 @@ std::string DescribeSettingsDifference(const termios& before, const termios& aft
   for (int i = 0; i < NCCS; ++i) {
     if (before.c_cc[i] == after.c_cc[i]) continue;
     const std::string_view label = ControlCharLabel(i);
-    out += "c_cc[" + (label.empty() ? std::to_string(i) : std::string(label)) +
-           "] " + std::to_string(before.c_cc[i]) + " -> " + std::to_string(after.c_cc[i]) + "\n";
+    out += "c_cc[" + (label.empty() ? std::to_string(i) : std::string(label)) + "] " + std::to_string(before.c_cc[i]) +
+           " -> " + std::to_string(after.c_cc[i]) + "\n";
   }
   return out;
 }

@@ -11,8 +11,6 @@ namespace e2e {
 // were set (+) or cleared (-), so a failed check says what a program left behind.
 std::string DescribeSettingsDifference(const termios& before, const termios& after);
 
-inline bool SameSettings(const termios& a, const termios& b) {
-  return DescribeSettingsDifference(a, b).empty();
-}
+inline bool SameSettings(const termios& a, const termios& b) { return DescribeSettingsDifference(a, b).empty(); }
 
 }  // namespace e2e

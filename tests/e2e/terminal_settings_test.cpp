@@ -27,10 +27,8 @@ TEST(SettingsDifference, NamesWhatChanged) {
   } cases[] = {
       {"local flags cleared", [](termios& t) { t.c_lflag &= ~tcflag_t{ICANON | ECHO}; },
        "c_lflag 0x800b -> 0x8001: -ICANON -ECHO\n"},
-      {"input flag set", [](termios& t) { t.c_iflag |= IUTF8; },
-       "c_iflag 0x500 -> 0x4500: +IUTF8\n"},
-      {"output processing off", [](termios& t) { t.c_oflag = 0; },
-       "c_oflag 0x5 -> 0x0: -OPOST -ONLCR\n"},
+      {"input flag set", [](termios& t) { t.c_iflag |= IUTF8; }, "c_iflag 0x500 -> 0x4500: +IUTF8\n"},
+      {"output processing off", [](termios& t) { t.c_oflag = 0; }, "c_oflag 0x5 -> 0x0: -OPOST -ONLCR\n"},
       {"character size", [](termios& t) { t.c_cflag = (t.c_cflag & ~tcflag_t{CSIZE}) | CS7; },
        "c_cflag 0xb0 -> 0xa0: CSIZE 0x30->0x20\n"},
       {"control character", [](termios& t) { t.c_cc[VMIN] = 0; }, "c_cc[VMIN] 1 -> 0\n"},

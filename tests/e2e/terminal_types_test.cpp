@@ -81,8 +81,8 @@ TEST_F(InsideGnuScreen, BarBlanksAreBlueAndTheBodyBlack) {
     for (std::size_t i = 0; i < wanted.size(); ++i) {
       ASSERT_EQ(shown[i].glyph, wanted[i].glyph) << "row " << i / 80 + 1 << " column " << i % 80 + 1 << "\n"
                                                  << session_.ScreenDump();
-      ASSERT_EQ(shown[i].background, wanted[i].background)
-          << "row " << i / 80 + 1 << " column " << i % 80 + 1 << "\n" << session_.ScreenDump();
+      ASSERT_EQ(shown[i].background, wanted[i].background) << "row " << i / 80 + 1 << " column " << i % 80 + 1 << "\n"
+                                                           << session_.ScreenDump();
     }
   }
   EXPECT_EQ(session_.Cell(3, 1).background, Pc(1));
@@ -117,11 +117,12 @@ TEST_P(TerminalWithoutCursorAddressing, IsRefusedOnOneLineWithStatus3) {
   ExpectSettingsRestored();
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, TerminalWithoutCursorAddressing,
-                         ::testing::Values(TerminalCase{"dumb", {"TERM=dumb", "LANG=C.UTF-8"}},
-                                           TerminalCase{"dumb_in_an_8_bit_locale", {"TERM=dumb", "LANG=pl_PL.ISO-8859-2"}},
-                                           TerminalCase{"dumb_in_a_multi_byte_locale", {"TERM=dumb", "LANG=ja_JP.SJIS"}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, TerminalWithoutCursorAddressing,
+    ::testing::Values(TerminalCase{"dumb", {"TERM=dumb", "LANG=C.UTF-8"}},
+                      TerminalCase{"dumb_in_an_8_bit_locale", {"TERM=dumb", "LANG=pl_PL.ISO-8859-2"}},
+                      TerminalCase{"dumb_in_a_multi_byte_locale", {"TERM=dumb", "LANG=ja_JP.SJIS"}}),
+    [](const auto& info) { return info.param.name; });
 
 // An unset or empty TERM, or one terminfo does not know, says nothing
 // against the terminal: the program runs.
@@ -139,11 +140,11 @@ TEST_P(UnnamedOrUnknownTerminal, RunsWithEveryBlankInItsColour) {
   ExpectSettingsRestored();
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, UnnamedOrUnknownTerminal,
-                         ::testing::Values(TerminalCase{"unset", {"LANG=C.UTF-8"}},
-                                           TerminalCase{"empty", {"TERM=", "LANG=C.UTF-8"}},
-                                           TerminalCase{"no_terminfo_entry", {"TERM=no-such-terminal-type", "LANG=C.UTF-8"}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, UnnamedOrUnknownTerminal,
+    ::testing::Values(TerminalCase{"unset", {"LANG=C.UTF-8"}}, TerminalCase{"empty", {"TERM=", "LANG=C.UTF-8"}},
+                      TerminalCase{"no_terminfo_entry", {"TERM=no-such-terminal-type", "LANG=C.UTF-8"}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace e2e

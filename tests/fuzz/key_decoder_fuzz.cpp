@@ -172,12 +172,8 @@ Keys Decode(const Script& script, Split split, bool with_silences) {
           stretch_length = 0;
         }
         break;
-      case Split::kChunks:
-        decoder.Feed(chunk.bytes);
-        break;
-      case Split::kBytes:
-        decoder.FeedByteByByte(chunk.bytes);
-        break;
+      case Split::kChunks: decoder.Feed(chunk.bytes); break;
+      case Split::kBytes: decoder.FeedByteByByte(chunk.bytes); break;
     }
     if (pause) decoder.TimeOut();
   }

@@ -66,20 +66,15 @@ constexpr std::uint8_t kFiller = 0xB0;  // a shade block: no key can type it
 KeyCode ReadKey(Input& input) {
   const std::uint8_t b = input.Take();
   switch (b) {
-    case 0:
-      return console::ExtendedKey(input.Take());
-    case 8:
-      return console::CharacterKey(8, console::key_number::kBackspace);
-    case 13:
-      return kEnterKey;
-    case 27:
-      return console::CharacterKey(27, console::key_number::kEsc);
+    case 0: return console::ExtendedKey(input.Take());
+    case 8: return console::CharacterKey(8, console::key_number::kBackspace);
+    case 13: return kEnterKey;
+    case 27: return console::CharacterKey(27, console::key_number::kEsc);
     case 0xFF: {
       const std::uint8_t character = input.Take();
       return console::CharacterKey(character, input.Take());
     }
-    default:
-      return console::CharacterKey(b);
+    default: return console::CharacterKey(b);
   }
 }
 

@@ -121,25 +121,15 @@ std::size_t ModelTerminal::ControlSequence(std::string_view bytes, std::size_t i
       column_ = std::clamp(n, 1, Screen::kColumns);
       column_undefined_ = false;
       break;
-    case 'A':
-      row_ = std::max(row_ - n, 1);
-      break;
-    case 'B':
-      row_ = std::min(row_ + n, Screen::kRows);
-      break;
-    case 'C':
-      column_ = std::min(column_ + n, Screen::kColumns);
-      break;
-    case 'D':
-      column_ = std::max(column_ - n, 1);
-      break;
+    case 'A': row_ = std::max(row_ - n, 1); break;
+    case 'B': row_ = std::min(row_ + n, Screen::kRows); break;
+    case 'C': column_ = std::min(column_ + n, Screen::kColumns); break;
+    case 'D': column_ = std::max(column_ - n, 1); break;
     case 'K':
       if (given && parameters[0] != 0) ADD_FAILURE() << "unexpected erase in line";
       Erase(column_, Screen::kColumns);
       break;
-    case 'X':
-      Erase(column_, std::min(column_ + n - 1, Screen::kColumns));
-      break;
+    case 'X': Erase(column_, std::min(column_ + n - 1, Screen::kColumns)); break;
     case 'J':
       if (parameters[0] != 2) ADD_FAILURE() << "unexpected erase in display";
       for (int row = 1; row <= Screen::kRows; ++row) {
@@ -152,8 +142,7 @@ std::size_t ModelTerminal::ControlSequence(std::string_view bytes, std::size_t i
     case 'm':
       for (std::size_t k = 0; k < parameters.size();) k = Rendition(parameters, k);
       break;
-    default:
-      ADD_FAILURE() << "unexpected control sequence ending in " << final_byte;
+    default: ADD_FAILURE() << "unexpected control sequence ending in " << final_byte;
   }
   return i + 1;
 }

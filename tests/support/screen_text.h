@@ -14,7 +14,8 @@ namespace testing_support {
 inline std::string Utf8(std::string_view cp852) { return console::cp852::ToUtf8(cp852); }
 
 // Columns first..last (1-based, inclusive) of a row, as UTF-8.
-inline std::string RowText(const console::Screen& screen, int row, int first = 1, int last = console::Screen::kColumns) {
+inline std::string RowText(const console::Screen& screen, int row, int first = 1,
+                           int last = console::Screen::kColumns) {
   std::string bytes;
   for (int c = first; c <= last; ++c) bytes.push_back(static_cast<char>(screen.At(row, c).character));
   return console::cp852::ToUtf8(bytes);
@@ -28,7 +29,8 @@ inline std::string TrimmedRow(const console::Screen& screen, int row) {
 }
 
 // True when every cell of the columns has this attribute.
-inline bool AllAttribute(const console::Screen& screen, int row, int first, int last, console::TextAttribute attribute) {
+inline bool AllAttribute(const console::Screen& screen, int row, int first, int last,
+                         console::TextAttribute attribute) {
   for (int c = first; c <= last; ++c) {
     if (screen.At(row, c).attribute != attribute) return false;
   }

@@ -32,7 +32,8 @@ class ScriptedHost : public console::Host {
   }
   // Keys that "arrive" once the tick clock has changed this many more times.
   void TypeAfterTicks(unsigned long ticks, std::string_view characters) {
-    for (char c : characters) later_[tick_changes_ + ticks].push_back(console::CharacterKey(static_cast<std::uint8_t>(c)));
+    for (char c : characters)
+      later_[tick_changes_ + ticks].push_back(console::CharacterKey(static_cast<std::uint8_t>(c)));
   }
 
   void Present(const console::Screen& screen, console::CursorState cursor) override {

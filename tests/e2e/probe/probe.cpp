@@ -145,8 +145,7 @@ std::string Describe(int fd) {
   if (fstat(fd, &status) < 0) return "closed";
   if (isatty(fd)) return "tty";
   struct stat null_status {};
-  if (stat("/dev/null", &null_status) == 0 && status.st_rdev == null_status.st_rdev &&
-      S_ISCHR(status.st_mode)) {
+  if (stat("/dev/null", &null_status) == 0 && status.st_rdev == null_status.st_rdev && S_ISCHR(status.st_mode)) {
     return "null";
   }
   return "other";
@@ -157,8 +156,7 @@ void ReportJob() {
   const bool has_ctty = controlling >= 0;
   const bool foreground = has_ctty && tcgetpgrp(controlling) == getpgrp();
   if (has_ctty) close(controlling);
-  Report(std::string("JOB ctty=") + (has_ctty ? "yes" : "no") +
-         " foreground=" + (foreground ? "yes" : "no"));
+  Report(std::string("JOB ctty=") + (has_ctty ? "yes" : "no") + " foreground=" + (foreground ? "yes" : "no"));
 }
 
 void Run(std::string_view step) {

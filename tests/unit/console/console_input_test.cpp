@@ -69,9 +69,8 @@ TEST_P(DelayTicks, WaitsForTheRoundedNumberOfTickChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DelayTicks,
-                         ::testing::Values(DelayCase{1, 18}, DelayCase{0, 0}, DelayCase{0.02L, 0},
-                                           DelayCase{0.03L, 1}, DelayCase{5, 91}, DelayCase{3600, 65543},
-                                           DelayCase{86400, 1573040},
+                         ::testing::Values(DelayCase{1, 18}, DelayCase{0, 0}, DelayCase{0.02L, 0}, DelayCase{0.03L, 1},
+                                           DelayCase{5, 91}, DelayCase{3600, 65543}, DelayCase{86400, 1573040},
                                            // exactly halfway products round to the even count
                                            DelayCase{8192, 149148}, DelayCase{24576, 447442}));
 

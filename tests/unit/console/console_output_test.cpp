@@ -50,8 +50,7 @@ TEST_P(SetColorCases, SetsTheAttributeOrRaisesErrorFive) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SetColorCases,
-    ::testing::Values(ColorCase{"bar_colours", 14, 9, 0x07, 30, false},
-                      ColorCase{"body_colours", 7, 0, 30, 7, false},
+    ::testing::Values(ColorCase{"bar_colours", 14, 9, 0x07, 30, false}, ColorCase{"body_colours", 7, 0, 30, 7, false},
                       ColorCase{"white_alone", 15, std::nullopt, 7, 15, false},
                       ColorCase{"foreground_keeps_background", 10, std::nullopt, 0x17, 0x1A, false},
                       ColorCase{"blinking_red", 20, std::nullopt, 7, 0x84, false},
@@ -99,9 +98,8 @@ TEST_P(LocateCases, AcceptsTheScreenAndRaisesOutsideIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LocateCases,
-                         ::testing::Values(LocateCase{25, 1, false}, LocateCase{1, 80, false},
-                                           LocateCase{0, 1, true}, LocateCase{26, 1, true},
-                                           LocateCase{1, 0, true}, LocateCase{1, 81, true},
+                         ::testing::Values(LocateCase{25, 1, false}, LocateCase{1, 80, false}, LocateCase{0, 1, true},
+                                           LocateCase{26, 1, true}, LocateCase{1, 0, true}, LocateCase{1, 81, true},
                                            LocateCase{-1, 1, true}));
 
 TEST(Locate, OmittedPartKeepsItsValue) {
@@ -134,14 +132,13 @@ TEST_P(PrintTextFit, StartsANewRowWhenTheTextDoesNotFit) {
   EXPECT_EQ(console.screen().OutputPosition(), c.end);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PrintTextFit,
-    ::testing::Values(FitCase{"bar_on_row_23", {23, 1}, 78, {23, 1}, {23, 79}},
-                      FitCase{"full_row", {5, 1}, 80, {5, 1}, {6, 1}},
-                      FitCase{"ten_at_75_moves_down", {8, 75}, 10, {9, 1}, {9, 11}},
-                      FitCase{"six_at_75_fills_the_row", {8, 75}, 6, {8, 75}, {9, 1}},
-                      FitCase{"longer_than_a_row", {3, 1}, 81, {4, 1}, {5, 2}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, PrintTextFit,
+                         ::testing::Values(FitCase{"bar_on_row_23", {23, 1}, 78, {23, 1}, {23, 79}},
+                                           FitCase{"full_row", {5, 1}, 80, {5, 1}, {6, 1}},
+                                           FitCase{"ten_at_75_moves_down", {8, 75}, 10, {9, 1}, {9, 11}},
+                                           FitCase{"six_at_75_fills_the_row", {8, 75}, 6, {8, 75}, {9, 1}},
+                                           FitCase{"longer_than_a_row", {3, 1}, 81, {4, 1}, {5, 2}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(PrintText, LongerThanARowWritesNothingOnTheStartingRow) {
   ScriptedHost host;

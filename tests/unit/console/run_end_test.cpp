@@ -79,9 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StoreCase{"tie_to_even_down", 1.0L + 0x1p-24L, 1.0f},
                       StoreCase{"tie_to_even_up", 1.0L + 3 * 0x1p-24L, 1.0f + 0x1p-22f},
                       StoreCase{"largest_single", 3.4028235e38L, 3.40282346638528859811704183484516925440e38f},
-                      StoreCase{"just_below_overflow", 0x1p128L - 0x1p103L - 0x1p80L, std::numeric_limits<float>::max()},
-                      StoreCase{"subnormal", 1e-40L, 9.99994610111476e-41f}, StoreCase{"underflow_to_zero", 1e-46L, 0.0f},
-                      StoreCase{"negative_zero", -0.0L, -0.0f}),
+                      StoreCase{"just_below_overflow", 0x1p128L - 0x1p103L - 0x1p80L,
+                                std::numeric_limits<float>::max()},
+                      StoreCase{"subnormal", 1e-40L, 9.99994610111476e-41f},
+                      StoreCase{"underflow_to_zero", 1e-46L, 0.0f}, StoreCase{"negative_zero", -0.0L, -0.0f}),
     [](const auto& info) { return info.param.name; });
 
 TEST(StoreSingle, OverflowRaisesErrorSixWithTheCallersLocation) {

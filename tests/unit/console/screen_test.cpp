@@ -35,20 +35,19 @@ TEST_P(WriteCharsPosition, EndsWhereTheLineEndRuleSays) {
   EXPECT_EQ(screen.OutputPosition(), GetParam().end);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WriteCharsPosition,
-    ::testing::Values(WriteCase{"one_char", {1, 1}, "a", {1, 2}},
-                      WriteCase{"into_column_80_moves_on", {5, 80}, "a", {6, 1}},
-                      WriteCase{"carriage_return", {5, 40}, "\r", {6, 1}},
-                      WriteCase{"step_back", {7, 10}, "\x1d", {7, 9}},
-                      WriteCase{"step_back_wraps_to_row_above", {7, 1}, "\x1d", {6, 80}},
-                      WriteCase{"step_back_stops_at_home", {1, 1}, "\x1d", {1, 1}},
-                      WriteCase{"erase_sequence_returns", {6, 65}, "\x1d \x1d", {6, 64}},
-                      WriteCase{"row_24_line_end_stays", {24, 3}, "\r", {24, 1}},
-                      WriteCase{"row_25_line_end_goes_to_24", {25, 3}, "\r", {24, 1}},
-                      WriteCase{"row_25_column_80_goes_to_24", {25, 80}, "z", {24, 1}},
-                      WriteCase{"long_text_wraps", {3, 1}, Repeat('x', 81), {4, 2}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, WriteCharsPosition,
+                         ::testing::Values(WriteCase{"one_char", {1, 1}, "a", {1, 2}},
+                                           WriteCase{"into_column_80_moves_on", {5, 80}, "a", {6, 1}},
+                                           WriteCase{"carriage_return", {5, 40}, "\r", {6, 1}},
+                                           WriteCase{"step_back", {7, 10}, "\x1d", {7, 9}},
+                                           WriteCase{"step_back_wraps_to_row_above", {7, 1}, "\x1d", {6, 80}},
+                                           WriteCase{"step_back_stops_at_home", {1, 1}, "\x1d", {1, 1}},
+                                           WriteCase{"erase_sequence_returns", {6, 65}, "\x1d \x1d", {6, 64}},
+                                           WriteCase{"row_24_line_end_stays", {24, 3}, "\r", {24, 1}},
+                                           WriteCase{"row_25_line_end_goes_to_24", {25, 3}, "\r", {24, 1}},
+                                           WriteCase{"row_25_column_80_goes_to_24", {25, 80}, "z", {24, 1}},
+                                           WriteCase{"long_text_wraps", {3, 1}, Repeat('x', 81), {4, 2}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(Screen, WriteStoresCharacterWithCurrentAttribute) {
   Screen screen;
@@ -77,7 +76,7 @@ TEST(Screen, LineEndOnRow24ScrollsRowsOneTo24AndKeepsRow25) {
   screen.SetOutputPosition({24, 10});
   screen.WriteChars("\r");
 
-  EXPECT_EQ(screen.At(1, 1).character, 'b');   // old row 1 is lost
+  EXPECT_EQ(screen.At(1, 1).character, 'b');  // old row 1 is lost
   EXPECT_EQ(screen.At(23, 79).character, 'y');
   EXPECT_EQ(screen.At(24, 1), (console::Cell{' ', 0x47}));  // blank in the current attribute
   EXPECT_EQ(screen.At(24, 80), (console::Cell{' ', 0x47}));

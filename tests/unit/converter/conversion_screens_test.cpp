@@ -3,8 +3,8 @@
 #include <string>
 
 #include "console.h"
-#include "converter_run.h"
 #include "converter.h"
+#include "converter_run.h"
 #include "cp852.h"
 #include "screen_layout.h"
 #include "screen_text.h"
@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ResultCase{"cable_1", converter::CableScreen, "1", "        Kanałowi S 1 odpowiada częstotliwość 105.25 MHz"},
         ResultCase{"cable_5", converter::CableScreen, "5", "        Kanałowi S 5 odpowiada częstotliwość 133.25 MHz"},
-        ResultCase{"cable_20", converter::CableScreen, "20", "        Kanałowi S 20 odpowiada częstotliwość 294.25 MHz"},
+        ResultCase{"cable_20", converter::CableScreen, "20",
+                   "        Kanałowi S 20 odpowiada częstotliwość 294.25 MHz"},
         ResultCase{"cable_fraction", converter::CableScreen, "10.5",
                    "        Kanałowi S 10.5 odpowiada częstotliwość 227.75 MHz"},
         ResultCase{"cable_comma", converter::CableScreen, "10,5",
@@ -82,14 +83,17 @@ TEST(CableScreen, MatchesItsLayoutAfterAConversion) {
   EXPECT_THROW(converter::CableScreen(v.console, v.state), testing_support::ScriptExhausted);
   const auto& shown = v.host.LastFrame();
   testing_support::ExpectLayout(shown.screen, {
-      TextRun{3, 1, Utf8(texts::CableTitle), kBar},
-      TextRun{6, 1, Utf8(texts::ChannelPrompt), kBody},
-      TextRun{6, 64, "1", kGreen},
-      TextRun{9, 1, "        Kanałowi S", kBody}, TextRun{9, 19, " 1 ", kWhite},
-      TextRun{9, 22, "odpowiada częstotliwość", kBody}, TextRun{9, 45, " 105.25 ", kWhite}, TextRun{9, 53, "MHz", kBody},
-      TextRun{18, 1, Utf8(texts::PressAnyKey), kBody},
-      TextRun{23, 1, Utf8(texts::MakerNotice), kBar},
-  });
+                                                  TextRun{3, 1, Utf8(texts::CableTitle), kBar},
+                                                  TextRun{6, 1, Utf8(texts::ChannelPrompt), kBody},
+                                                  TextRun{6, 64, "1", kGreen},
+                                                  TextRun{9, 1, "        Kanałowi S", kBody},
+                                                  TextRun{9, 19, " 1 ", kWhite},
+                                                  TextRun{9, 22, "odpowiada częstotliwość", kBody},
+                                                  TextRun{9, 45, " 105.25 ", kWhite},
+                                                  TextRun{9, 53, "MHz", kBody},
+                                                  TextRun{18, 1, Utf8(texts::PressAnyKey), kBody},
+                                                  TextRun{23, 1, Utf8(texts::MakerNotice), kBar},
+                                              });
   EXPECT_EQ(shown.cursor.at, (Position{19, 1}));
   EXPECT_FALSE(shown.cursor.visible);
 }
@@ -99,10 +103,10 @@ TEST(ConversionScreens, EditingStartsAtColumn64InLightGreenWithTheCursorShown) {
   EXPECT_THROW(converter::UhfScreen(v.console, v.state), testing_support::ScriptExhausted);
   const auto& shown = v.host.LastFrame();
   testing_support::ExpectLayout(shown.screen, {
-      TextRun{3, 1, Utf8(texts::UhfTitle), kBar},
-      TextRun{6, 1, Utf8(texts::ChannelPrompt), kBody},
-      TextRun{23, 1, Utf8(texts::MakerNotice), kBar},
-  });
+                                                  TextRun{3, 1, Utf8(texts::UhfTitle), kBar},
+                                                  TextRun{6, 1, Utf8(texts::ChannelPrompt), kBody},
+                                                  TextRun{23, 1, Utf8(texts::MakerNotice), kBar},
+                                              });
   EXPECT_TRUE(shown.cursor.visible);
   EXPECT_EQ(shown.cursor.at, (Position{6, 64}));
   EXPECT_EQ(shown.screen.Attribute(), kGreen);

@@ -35,13 +35,19 @@ TEST(MainMenu, MatchesItsLayoutWhileWaitingForTheKey) {
   converter::MainMenu(run.console, run.state);
   const auto& shown = run.host.LastFrame();
   testing_support::ExpectLayout(shown.screen, {
-      TextRun{3, 1, Utf8(texts::MainTitle), kBar},
-      TextRun{6, 1, "        (", kBody}, TextRun{6, 10, "s", kWhite}, TextRun{6, 11, ") - kanały kablowe (s1-s20)", kBody},
-      TextRun{8, 1, "        (", kBody}, TextRun{8, 10, "c", kWhite}, TextRun{8, 11, ") - kanały antenowe (1-12, 21-69)", kBody},
-      TextRun{10, 1, "        (", kBody}, TextRun{10, 10, "x", kWhite}, TextRun{10, 11, ") - wyjście z programu", kBody},
-      TextRun{18, 1, "  Twój wybór ?", kBody},
-      TextRun{23, 1, Utf8(texts::MakerNoticeWithAddress), kBar},
-  });
+                                                  TextRun{3, 1, Utf8(texts::MainTitle), kBar},
+                                                  TextRun{6, 1, "        (", kBody},
+                                                  TextRun{6, 10, "s", kWhite},
+                                                  TextRun{6, 11, ") - kanały kablowe (s1-s20)", kBody},
+                                                  TextRun{8, 1, "        (", kBody},
+                                                  TextRun{8, 10, "c", kWhite},
+                                                  TextRun{8, 11, ") - kanały antenowe (1-12, 21-69)", kBody},
+                                                  TextRun{10, 1, "        (", kBody},
+                                                  TextRun{10, 10, "x", kWhite},
+                                                  TextRun{10, 11, ") - wyjście z programu", kBody},
+                                                  TextRun{18, 1, "  Twój wybór ?", kBody},
+                                                  TextRun{23, 1, Utf8(texts::MakerNoticeWithAddress), kBar},
+                                              });
   EXPECT_EQ(shown.cursor.at, (Position{24, 1}));
   EXPECT_FALSE(shown.cursor.visible);
   EXPECT_EQ(shown.screen.Attribute(), kBody);
@@ -52,12 +58,16 @@ TEST(AntennaMenu, MatchesItsLayoutWhileWaitingForTheKey) {
   run.host.Type("?");
   converter::AntennaMenu(run.console, run.state);
   testing_support::ExpectLayout(run.host.LastFrame().screen, {
-      TextRun{3, 1, Utf8(texts::AntennaTitle), kBar},
-      TextRun{6, 1, "        (", kBody}, TextRun{6, 10, "1", kWhite}, TextRun{6, 11, ") - kanały z zakresu 1-12", kBody},
-      TextRun{8, 1, "        (", kBody}, TextRun{8, 10, "2", kWhite}, TextRun{8, 11, ") - kanały z zakresu 21-69", kBody},
-      TextRun{18, 1, "  Twój wybór ?", kBody},
-      TextRun{23, 1, Utf8(texts::MakerNotice), kBar},
-  });
+                                                                 TextRun{3, 1, Utf8(texts::AntennaTitle), kBar},
+                                                                 TextRun{6, 1, "        (", kBody},
+                                                                 TextRun{6, 10, "1", kWhite},
+                                                                 TextRun{6, 11, ") - kanały z zakresu 1-12", kBody},
+                                                                 TextRun{8, 1, "        (", kBody},
+                                                                 TextRun{8, 10, "2", kWhite},
+                                                                 TextRun{8, 11, ") - kanały z zakresu 21-69", kBody},
+                                                                 TextRun{18, 1, "  Twój wybór ?", kBody},
+                                                                 TextRun{23, 1, Utf8(texts::MakerNotice), kBar},
+                                                             });
   EXPECT_EQ(run.host.LastFrame().cursor.at, (Position{24, 1}));
 }
 
@@ -86,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, MainMenuKeys,
                                            KeyCase{console::CharacterKey(3), ScreenId::MainMenu},  // Ctrl-C
                                            KeyCase{console::CharacterKey(13), ScreenId::MainMenu},
                                            KeyCase{console::ExtendedKey(console::key_number::kF1), ScreenId::MainMenu},
-                                           KeyCase{console::ExtendedKey(console::key_number::kUp), ScreenId::MainMenu}));
+                                           KeyCase{console::ExtendedKey(console::key_number::kUp),
+                                                   ScreenId::MainMenu}));
 
 class AntennaMenuKeys : public ::testing::TestWithParam<KeyCase> {};
 
@@ -113,11 +124,12 @@ TEST(FarewellScreen, LeavesOnlyItsThreeRowsAndEndsNormallyOnRow7) {
   converter::MainMenu(run.console, run.state);
   EXPECT_EQ(testing_support::EndStatusOf([&] { converter::FarewellScreen(run.console); }), console::kExitNormal);
   const auto& last = run.host.LastFrame();
-  testing_support::ExpectLayout(last.screen, {
-      TextRun{2, 1, "Dziękuje za używanie programu.", kBody},
-      TextRun{3, 1, "Mamy nadzieję, że był przydatny.", kBody},
-      TextRun{5, 1, "Zapraszam na stronę " + Utf8(texts::MakerWebAddress), kBody},
-  });
+  testing_support::ExpectLayout(last.screen,
+                                {
+                                    TextRun{2, 1, "Dziękuje za używanie programu.", kBody},
+                                    TextRun{3, 1, "Mamy nadzieję, że był przydatny.", kBody},
+                                    TextRun{5, 1, "Zapraszam na stronę " + Utf8(texts::MakerWebAddress), kBody},
+                                });
   EXPECT_TRUE(last.cursor.visible);
   EXPECT_EQ(last.cursor.at, (Position{7, 1}));
 }

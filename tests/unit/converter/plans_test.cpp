@@ -29,18 +29,19 @@ TEST_P(CablePlan, GivesTheExactUnstoredSum) {
   EXPECT_EQ(state.Frequency, 0.0f);  // the cable plan never touches it
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Channels, CablePlan,
-    ::testing::Values(CableCase{1, 7, 105.25L}, CableCase{2, 14, 112.25L}, CableCase{10, 70, 168.25L},
-                      CableCase{11, 133, 231.25L}, CableCase{20, 196, 294.25L}, CableCase{10.5f, 129.5f, 227.75L},
-                      CableCase{10.25f, 127.75f, 226}, CableCase{1.5f, 10.5f, 108.75L}, CableCase{19.5f, 192.5f, 290.75L},
-                      // 10.0000001 stores as 10: still the lower band
-                      CableCase{10.0000001f, 70, 168.25L},
-                      CableCase{10.000001f, 126.00000762939453125f, 224.25000762939453125L},
-                      // one rounding of 7n + 56, not of 7n first
-                      CableCase{10.4f, 128.8000030517578125f, 227.0500030517578125L},
-                      // the sum is shown unrounded, not as its single-precision neighbour
-                      CableCase{1.1f, 7.700000286102294921875f, 105.950000286102294921875L}));
+INSTANTIATE_TEST_SUITE_P(Channels, CablePlan,
+                         ::testing::Values(CableCase{1, 7, 105.25L}, CableCase{2, 14, 112.25L},
+                                           CableCase{10, 70, 168.25L}, CableCase{11, 133, 231.25L},
+                                           CableCase{20, 196, 294.25L}, CableCase{10.5f, 129.5f, 227.75L},
+                                           CableCase{10.25f, 127.75f, 226}, CableCase{1.5f, 10.5f, 108.75L},
+                                           CableCase{19.5f, 192.5f, 290.75L},
+                                           // 10.0000001 stores as 10: still the lower band
+                                           CableCase{10.0000001f, 70, 168.25L},
+                                           CableCase{10.000001f, 126.00000762939453125f, 224.25000762939453125L},
+                                           // one rounding of 7n + 56, not of 7n first
+                                           CableCase{10.4f, 128.8000030517578125f, 227.0500030517578125L},
+                                           // the sum is shown unrounded, not as its single-precision neighbour
+                                           CableCase{1.1f, 7.700000286102294921875f, 105.950000286102294921875L}));
 
 struct AntennaCase {
   float n;
@@ -94,16 +95,17 @@ TEST_P(RangeTests, IncludeBothLimits) {
   EXPECT_EQ(converter::IsUhfChannel(GetParam().n), GetParam().uhf) << GetParam().n;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, RangeTests,
-    ::testing::Values(RangeCase{0, false, false, false}, RangeCase{-1, false, false, false},
-                      RangeCase{-0.0f, false, false, false}, RangeCase{0.99999988079071044921875f, false, false, false},
-                      RangeCase{0.5f, false, false, false}, RangeCase{1, true, true, false},
-                      RangeCase{12, true, true, false}, RangeCase{12.5f, true, false, false},
-                      RangeCase{13, true, false, false}, RangeCase{20, true, false, false},
-                      RangeCase{20.0000019073486328125f, false, false, false}, RangeCase{20.99f, false, false, false},
-                      RangeCase{21, false, false, true}, RangeCase{69, false, false, true},
-                      RangeCase{69.01f, false, false, false}, RangeCase{70, false, false, false}));
+INSTANTIATE_TEST_SUITE_P(Limits, RangeTests,
+                         ::testing::Values(RangeCase{0, false, false, false}, RangeCase{-1, false, false, false},
+                                           RangeCase{-0.0f, false, false, false},
+                                           RangeCase{0.99999988079071044921875f, false, false, false},
+                                           RangeCase{0.5f, false, false, false}, RangeCase{1, true, true, false},
+                                           RangeCase{12, true, true, false}, RangeCase{12.5f, true, false, false},
+                                           RangeCase{13, true, false, false}, RangeCase{20, true, false, false},
+                                           RangeCase{20.0000019073486328125f, false, false, false},
+                                           RangeCase{20.99f, false, false, false}, RangeCase{21, false, false, true},
+                                           RangeCase{69, false, false, true}, RangeCase{69.01f, false, false, false},
+                                           RangeCase{70, false, false, false}));
 
 TEST(VhfPlan, ChannelsBetweenOneAndTwoHaveNoBand) {
   for (float n : {1.0f, 1.5f, 1.9999999f, 2.0f}) {

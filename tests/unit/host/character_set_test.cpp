@@ -56,17 +56,30 @@ TEST_P(EightBitSet, ShowsEachGlyphInTheSetOrAsItsFallback) {
 }
 
 const std::vector<Shown> kIso88592 = {
-    {"l_stroke", 0x88, "\xb3"}, {"a_ogonek", 0xA5, "\xb1"},   {"s_acute", 0x98, "\xb6"},
-    {"capital_z_dot", 0xBD, "\xaf"}, {"o_acute", 0xA2, "\xf3"}, {"u_umlaut", 0x81, "\xfc"},
-    {"multiplication", 0x9E, "\xd7"}, {"ascii", 'A', "A"}, {"blank", 0, " "},
-    {"horizontal_line", 0xC4, "-"}, {"vertical_line", 0xB3, "|"}, {"corner", 0xC9, "+"},
-    {"double_line", 0xCD, "="}, {"shade", 0xB1, "#"}, {"full_block", 0xDB, "#"},
-    {"smiley", 1, "?"}, {"right_arrow", 26, ">"}, {"left_guillemet", 0xAE, "<"},
-    {"section_in_the_set", 21, "\xa7"}, {"house", 127, "^"},
+    {"l_stroke", 0x88, "\xb3"},
+    {"a_ogonek", 0xA5, "\xb1"},
+    {"s_acute", 0x98, "\xb6"},
+    {"capital_z_dot", 0xBD, "\xaf"},
+    {"o_acute", 0xA2, "\xf3"},
+    {"u_umlaut", 0x81, "\xfc"},
+    {"multiplication", 0x9E, "\xd7"},
+    {"ascii", 'A', "A"},
+    {"blank", 0, " "},
+    {"horizontal_line", 0xC4, "-"},
+    {"vertical_line", 0xB3, "|"},
+    {"corner", 0xC9, "+"},
+    {"double_line", 0xCD, "="},
+    {"shade", 0xB1, "#"},
+    {"full_block", 0xDB, "#"},
+    {"smiley", 1, "?"},
+    {"right_arrow", 26, ">"},
+    {"left_guillemet", 0xAE, "<"},
+    {"section_in_the_set", 21, "\xa7"},
+    {"house", 127, "^"},
 };
 
 const std::vector<Shown> kCp1250 = {
-    {"l_stroke", 0x88, "\xb3"}, {"s_acute", 0x98, "\x9c"}, {"z_acute", 0xAB, "\x9f"},
+    {"l_stroke", 0x88, "\xb3"},        {"s_acute", 0x98, "\x9c"},        {"z_acute", 0xAB, "\x9f"},
     {"capital_s_acute", 0x97, "\x8c"}, {"left_guillemet", 0xAE, "\xab"}, {"corner", 0xDA, "+"},
 };
 
@@ -94,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Codesets, EightBitSet,
                          });
 
 // Sets whose characters beyond ASCII take one or more bytes.
-constexpr const char* kMultiByteSets[] = {"SJIS", "SHIFT_JIS", "CP932", "GBK", "GB18030", "BIG5",
-                                          "BIG5-HKSCS", "EUC-JP", "EUC-KR", "EUC-TW"};
+constexpr const char* kMultiByteSets[] = {"SJIS", "SHIFT_JIS",  "CP932",  "GBK",    "GB18030",
+                                          "BIG5", "BIG5-HKSCS", "EUC-JP", "EUC-KR", "EUC-TW"};
 
 class MultiByteSet : public testing::TestWithParam<const char*> {};
 
@@ -157,7 +170,8 @@ std::u32string ReadBack(const char* codeset, std::string_view bytes) {
 // byte elsewhere: it may reach the terminal only inside one printable
 // character of the set.
 TEST(CharacterSet, BytesFrom0x80To0x9FOnlyInsideAPrintableCharacter) {
-  std::vector<const char*> codesets = {"ISO-8859-1", "ISO-8859-2", "ISO-8859-15", "CP1250", "CP1252", "CP852", "CP437", "KOI8-R"};
+  std::vector<const char*> codesets = {"ISO-8859-1", "ISO-8859-2", "ISO-8859-15", "CP1250",
+                                       "CP1252",     "CP852",      "CP437",       "KOI8-R"};
   codesets.insert(codesets.end(), std::begin(kMultiByteSets), std::end(kMultiByteSets));
   int seen = 0;
   for (const char* codeset : codesets) {
@@ -230,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
     Codesets, TypedByte,
     testing::Values(Typed{"ISO-8859-2", 0xB3, 0x88}, Typed{"ISO-8859-2", 0xA3, 0x9D}, Typed{"ISO-8859-2", 0xF3, 0xA2},
                     Typed{"ISO-8859-2", 0xA0, 0xFF}, Typed{"ISO-8859-2", 0x85, std::nullopt},  // a C1 control
-                    Typed{"CP1250", 0x9C, 0x98}, Typed{"CP1250", 0x80, std::nullopt},              // the euro sign
+                    Typed{"CP1250", 0x9C, 0x98}, Typed{"CP1250", 0x80, std::nullopt},          // the euro sign
                     Typed{"CP852", 0x88, 0x88}, Typed{"CP852", 0xDB, 0xDB}, Typed{"ISO-8859-2", 'q', 'q'}));
 
 struct TypedInSet {
@@ -258,28 +272,27 @@ TEST_P(TypedCharacter, IsReadWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codesets, TypedCharacter,
-    testing::Values(
-        TypedInSet{"sjis_katakana_whose_trail_is_x", "SJIS", "\x83\x78", true, 2, std::nullopt},
-        TypedInSet{"sjis_katakana_then_more", "SJIS", "\x83\x78q", true, 2, std::nullopt},
-        TypedInSet{"sjis_fullwidth_x_is_no_x", "SJIS", "\x82\x78", true, 2, std::nullopt},
-        TypedInSet{"sjis_halfwidth_katakana", "SJIS", "\xb1", true, 1, std::nullopt},
-        TypedInSet{"sjis_lead_alone_waits", "SJIS", "\x83", false, 0, std::nullopt},
-        TypedInSet{"sjis_lead_before_enter", "SJIS", "\x83\r", true, 1, std::nullopt},
-        TypedInSet{"sjis_lead_before_esc", "SJIS", "\x83\x1b[D", true, 1, std::nullopt},
-        TypedInSet{"sjis_unassigned_pair_is_one_character", "SJIS", "\x85\x40", true, 2, std::nullopt},
-        TypedInSet{"sjis_byte_that_starts_nothing", "SJIS", "\xfd", true, 1, std::nullopt},
-        TypedInSet{"cp932_vendor_character", "CP932", "\x87\x40", true, 2, std::nullopt},
-        TypedInSet{"gbk_o_acute", "GBK", "\xa8\xae", true, 2, 0xA2},
-        TypedInSet{"gbk_hanzi", "GBK", "\xd6\xd0", true, 2, std::nullopt},
-        TypedInSet{"gb18030_l_stroke_of_four_bytes", "GB18030", "\x81\x30\x92\x30", true, 4, 0x88},
-        TypedInSet{"gb18030_half_of_four_waits", "GB18030", "\x81\x30", false, 0, std::nullopt},
-        TypedInSet{"big5_trail_at", "BIG5", "\xa4\x40", true, 2, std::nullopt},
-        TypedInSet{"euc_jp_l_stroke_of_three_bytes", "EUC-JP", "\x8f\xa9\xc8", true, 3, 0x88},
-        TypedInSet{"euc_jp_hiragana", "EUC-JP", "\xa4\xa2", true, 2, std::nullopt},
-        TypedInSet{"euc_jp_lead_before_a_letter", "EUC-JP", "\xa4x", true, 2, std::nullopt},
-        TypedInSet{"euc_kr_hangul", "EUC-KR", "\xb0\xa1", true, 2, std::nullopt},
-        TypedInSet{"euc_tw_four_bytes", "EUC-TW", "\x8e\xa2\xa1\xa1", true, 4, std::nullopt},
-        TypedInSet{"eight_bit_set_byte_by_byte", "ISO-8859-2", "\xb3\xb3", true, 1, 0x88}),
+    testing::Values(TypedInSet{"sjis_katakana_whose_trail_is_x", "SJIS", "\x83\x78", true, 2, std::nullopt},
+                    TypedInSet{"sjis_katakana_then_more", "SJIS", "\x83\x78q", true, 2, std::nullopt},
+                    TypedInSet{"sjis_fullwidth_x_is_no_x", "SJIS", "\x82\x78", true, 2, std::nullopt},
+                    TypedInSet{"sjis_halfwidth_katakana", "SJIS", "\xb1", true, 1, std::nullopt},
+                    TypedInSet{"sjis_lead_alone_waits", "SJIS", "\x83", false, 0, std::nullopt},
+                    TypedInSet{"sjis_lead_before_enter", "SJIS", "\x83\r", true, 1, std::nullopt},
+                    TypedInSet{"sjis_lead_before_esc", "SJIS", "\x83\x1b[D", true, 1, std::nullopt},
+                    TypedInSet{"sjis_unassigned_pair_is_one_character", "SJIS", "\x85\x40", true, 2, std::nullopt},
+                    TypedInSet{"sjis_byte_that_starts_nothing", "SJIS", "\xfd", true, 1, std::nullopt},
+                    TypedInSet{"cp932_vendor_character", "CP932", "\x87\x40", true, 2, std::nullopt},
+                    TypedInSet{"gbk_o_acute", "GBK", "\xa8\xae", true, 2, 0xA2},
+                    TypedInSet{"gbk_hanzi", "GBK", "\xd6\xd0", true, 2, std::nullopt},
+                    TypedInSet{"gb18030_l_stroke_of_four_bytes", "GB18030", "\x81\x30\x92\x30", true, 4, 0x88},
+                    TypedInSet{"gb18030_half_of_four_waits", "GB18030", "\x81\x30", false, 0, std::nullopt},
+                    TypedInSet{"big5_trail_at", "BIG5", "\xa4\x40", true, 2, std::nullopt},
+                    TypedInSet{"euc_jp_l_stroke_of_three_bytes", "EUC-JP", "\x8f\xa9\xc8", true, 3, 0x88},
+                    TypedInSet{"euc_jp_hiragana", "EUC-JP", "\xa4\xa2", true, 2, std::nullopt},
+                    TypedInSet{"euc_jp_lead_before_a_letter", "EUC-JP", "\xa4x", true, 2, std::nullopt},
+                    TypedInSet{"euc_kr_hangul", "EUC-KR", "\xb0\xa1", true, 2, std::nullopt},
+                    TypedInSet{"euc_tw_four_bytes", "EUC-TW", "\x8e\xa2\xa1\xa1", true, 4, std::nullopt},
+                    TypedInSet{"eight_bit_set_byte_by_byte", "ISO-8859-2", "\xb3\xb3", true, 1, 0x88}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CharacterSet, RefusesWhatItCannotUseAsAnEightBitSet) {

@@ -239,9 +239,8 @@ INSTANTIATE_TEST_SUITE_P(PolishAndControl, GlyphEncoding,
                                          Glyph{0xE4, "ń"}, Glyph{0xA4, "Ą"}, Glyph{0xA8, "Ę"}, Glyph{0x9D, "Ł"},
                                          Glyph{0xE0, "Ó"}, Glyph{0x97, "Ś"}, Glyph{0x8D, "Ź"}, Glyph{0xBD, "Ż"},
                                          Glyph{0x8F, "Ć"}, Glyph{0xE3, "Ń"}, Glyph{'A', "A"}, Glyph{0, " "},
-                                         Glyph{1, "☺"}, Glyph{7, "•"}, Glyph{10, "◙"}, Glyph{13, "♪"},
-                                         Glyph{27, "←"}, Glyph{29, "↔"}, Glyph{31, "▼"}, Glyph{127, "⌂"},
-                                         Glyph{0xDB, "█"}));
+                                         Glyph{1, "☺"}, Glyph{7, "•"}, Glyph{10, "◙"}, Glyph{13, "♪"}, Glyph{27, "←"},
+                                         Glyph{29, "↔"}, Glyph{31, "▼"}, Glyph{127, "⌂"}, Glyph{0xDB, "█"}));
 
 TEST(GlyphEncoding, NoByteReachesTheTerminalAsAControlCharacter) {
   for (int byte = 0; byte < 256; ++byte) {
@@ -261,17 +260,16 @@ testing::AssertionResult ShowsFrame(const ModelTerminal& terminal, const Screen&
       const Cell& cell = screen.At(row, column);
       const ModelTerminal::Cell& shown = terminal.At(row, column);
       const bool blank = ShowsBlank(cell.character);
-      const bool same = shown.background == Background(cell.attribute) &&
-                        (blank ? shown.glyph == U' '
-                               : shown.glyph == TerminalGlyph(cell.character) &&
-                                     shown.foreground == Foreground(cell.attribute) &&
-                                     shown.blink == Blinks(cell.attribute));
+      const bool same =
+          shown.background == Background(cell.attribute) &&
+          (blank ? shown.glyph == U' '
+                 : shown.glyph == TerminalGlyph(cell.character) && shown.foreground == Foreground(cell.attribute) &&
+                       shown.blink == Blinks(cell.attribute));
       if (!same) {
-        return testing::AssertionFailure() << "cell " << row << "," << column << " shows U+" << std::hex
-                                           << static_cast<unsigned>(shown.glyph) << std::dec << " fg "
-                                           << shown.foreground << " bg " << shown.background << " blink "
-                                           << shown.blink << ", wanted byte " << int{cell.character}
-                                           << " attribute " << int{cell.attribute};
+        return testing::AssertionFailure()
+               << "cell " << row << "," << column << " shows U+" << std::hex << static_cast<unsigned>(shown.glyph)
+               << std::dec << " fg " << shown.foreground << " bg " << shown.background << " blink " << shown.blink
+               << ", wanted byte " << int{cell.character} << " attribute " << int{cell.attribute};
       }
     }
   }
@@ -300,7 +298,8 @@ class FrameWriterOnATerminal : public testing::TestWithParam<TerminalKind> {};
 TEST_P(FrameWriterOnATerminal, EveryFrameShowsExactlyTheCells) {
   std::mt19937 random(852);
   auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-  const std::string alphabet = std::string("abcXYZ 0123.,!") + std::string(CP852_TEXT("ąęłóśźżćńŁŻ░▒█")) + '\x01' + '\x7f';
+  const std::string alphabet =
+      std::string("abcXYZ 0123.,!") + std::string(CP852_TEXT("ąęłóśźżćńŁŻ░▒█")) + '\x01' + '\x7f';
   Screen screen;
   FrameWriter writer(CharacterSet::Utf8(), GetParam().colours, GetParam().erasure);
   ModelTerminal terminal(GetParam().colours, GetParam().erasure);
@@ -317,25 +316,16 @@ TEST_P(FrameWriterOnATerminal, EveryFrameShowsExactlyTheCells) {
         case 3: {
           screen.SetOutputPosition({pick(1, Screen::kRows), pick(1, Screen::kColumns)});
           std::string text;
-          for (int n = pick(1, 30); n > 0; --n) text.push_back(alphabet[static_cast<std::size_t>(pick(0, static_cast<int>(alphabet.size()) - 1))]);
+          for (int n = pick(1, 30); n > 0; --n)
+            text.push_back(alphabet[static_cast<std::size_t>(pick(0, static_cast<int>(alphabet.size()) - 1))]);
           screen.WriteChars(text);
           break;
         }
-        case 4:
-          screen.WriteChars(std::string(static_cast<std::size_t>(pick(1, 100)), ' '));
-          break;
-        case 5:
-          screen.WriteChars(std::string(1, static_cast<char>('0' + pick(0, 9))));
-          break;
-        case 6:
-          screen.WriteChars("\x1d \x1d");
-          break;
-        case 7:
-          screen.WriteChars("\r");
-          break;
-        case 8:
-          screen.SetAttribute(MakeAttribute(pick(0, 15), pick(0, 7), pick(0, 5) == 0));
-          break;
+        case 4: screen.WriteChars(std::string(static_cast<std::size_t>(pick(1, 100)), ' ')); break;
+        case 5: screen.WriteChars(std::string(1, static_cast<char>('0' + pick(0, 9)))); break;
+        case 6: screen.WriteChars("\x1d \x1d"); break;
+        case 7: screen.WriteChars("\r"); break;
+        case 8: screen.SetAttribute(MakeAttribute(pick(0, 15), pick(0, 7), pick(0, 5) == 0)); break;
         default:
           if (pick(0, 50) == 0) writer.Invalidate();
       }
@@ -350,22 +340,22 @@ TEST_P(FrameWriterOnATerminal, EveryFrameShowsExactlyTheCells) {
   EXPECT_TRUE(terminal.cursor() == screen.OutputPosition());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Terminals, FrameWriterOnATerminal,
-    testing::Values(TerminalKind{ColourForm::kSixteen, Erasure::kCurrentBackground},
-                    TerminalKind{ColourForm::kTrueColour, Erasure::kCurrentBackground},
-                    TerminalKind{ColourForm::kLinuxConsole, Erasure::kCurrentBackground},
-                    TerminalKind{ColourForm::kSixteen, Erasure::kDefaultBackground},
-                    TerminalKind{ColourForm::kTrueColour, Erasure::kDefaultBackground}),
-    [](const testing::TestParamInfo<TerminalKind>& info) {
-      const std::string erasure = info.param.erasure == Erasure::kCurrentBackground ? "" : "_erasing_to_default";
-      switch (info.param.colours) {
-        case ColourForm::kSixteen: return "sixteen" + erasure;
-        case ColourForm::kTrueColour: return "true_colour" + erasure;
-        case ColourForm::kLinuxConsole: return "linux_console" + erasure;
-      }
-      return "unknown" + erasure;
-    });
+INSTANTIATE_TEST_SUITE_P(Terminals, FrameWriterOnATerminal,
+                         testing::Values(TerminalKind{ColourForm::kSixteen, Erasure::kCurrentBackground},
+                                         TerminalKind{ColourForm::kTrueColour, Erasure::kCurrentBackground},
+                                         TerminalKind{ColourForm::kLinuxConsole, Erasure::kCurrentBackground},
+                                         TerminalKind{ColourForm::kSixteen, Erasure::kDefaultBackground},
+                                         TerminalKind{ColourForm::kTrueColour, Erasure::kDefaultBackground}),
+                         [](const testing::TestParamInfo<TerminalKind>& info) {
+                           const std::string erasure =
+                               info.param.erasure == Erasure::kCurrentBackground ? "" : "_erasing_to_default";
+                           switch (info.param.colours) {
+                             case ColourForm::kSixteen: return "sixteen" + erasure;
+                             case ColourForm::kTrueColour: return "true_colour" + erasure;
+                             case ColourForm::kLinuxConsole: return "linux_console" + erasure;
+                           }
+                           return "unknown" + erasure;
+                         });
 
 }  // namespace
 }  // namespace console

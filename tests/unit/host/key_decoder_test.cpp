@@ -22,7 +22,9 @@ constexpr KeyCode kBackspace = CharacterKey(8, key_number::kBackspace);
 constexpr KeyCode Ext(std::uint8_t number) { return ExtendedKey(number); }
 constexpr KeyCode Char(unsigned char c) { return CharacterKey(c); }
 constexpr KeyCode F(int n) {
-  return ExtendedKey(static_cast<std::uint8_t>(n <= 10 ? key_number::kF1 + n - 1 : n == 11 ? key_number::kF11 : key_number::kF12));
+  return ExtendedKey(static_cast<std::uint8_t>(n <= 10   ? key_number::kF1 + n - 1
+                                               : n == 11 ? key_number::kF11
+                                                         : key_number::kF12));
 }
 
 struct Case {
@@ -118,8 +120,14 @@ const std::vector<Case> kCases = {
     {"emoji_not_in_code_page", "\xf0\x9f\x98\x80", {kUnknownKey}},
     {"invalid_byte", "\xff", {kUnknownKey}},
     {"stray_continuation", "\x80", {kUnknownKey}},
-    {"lead_broken_by_ascii", "\xc4" "A", {kUnknownKey, Char('A')}},
-    {"overlong_lead", "\xc0" "A", {kUnknownKey, Char('A')}},
+    {"lead_broken_by_ascii",
+     "\xc4"
+     "A",
+     {kUnknownKey, Char('A')}},
+    {"overlong_lead",
+     "\xc0"
+     "A",
+     {kUnknownKey, Char('A')}},
     {"unfinished_character", "\xe2\x94", {kUnknownKey}, true},
     {"unknown_tilde", "\x1b[99~", {kUnknownKey}},
     {"unknown_final", "\x1b[1;5X", {kUnknownKey}},
@@ -243,15 +251,16 @@ TEST_P(EightBitKeys, DecodesOneByteAsOneCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, EightBitKeys,
-    testing::Values(EightBitCase{"iso_l_stroke", "ISO-8859-2", "\xb3", {Char(0x88)}},
-                    EightBitCase{"iso_polish_word", "ISO-8859-2", "\xbf\xf3\xb3w", {Char(0xBE), Char(0xA2), Char(0x88), Char('w')}},
-                    EightBitCase{"iso_bytes_that_would_start_utf8", "ISO-8859-2", "\xc5\x82", {Char(0x91), kUnknownKey}},
-                    EightBitCase{"iso_sign_the_code_page_lacks", "ISO-8859-2", "\xa2", {Char(0xF4)}},
-                    EightBitCase{"iso_c1_control", "ISO-8859-2", "\x9b", {kUnknownKey}},
-                    EightBitCase{"cp1250_s_acute", "CP1250", "\x9c", {Char(0x98)}},
-                    EightBitCase{"cp852_box_corner", "CP852", "\xda", {Char(0xDA)}},
-                    EightBitCase{"sequences_unchanged", "ISO-8859-2", "\x1b[D\r\x7f", {Ext(key_number::kLeft), kEnter, kBackspace}},
-                    EightBitCase{"alt_with_letter", "ISO-8859-2", "\x1b\xb3x", {kUnknownKey, Char('x')}}),
+    testing::Values(
+        EightBitCase{"iso_l_stroke", "ISO-8859-2", "\xb3", {Char(0x88)}},
+        EightBitCase{"iso_polish_word", "ISO-8859-2", "\xbf\xf3\xb3w", {Char(0xBE), Char(0xA2), Char(0x88), Char('w')}},
+        EightBitCase{"iso_bytes_that_would_start_utf8", "ISO-8859-2", "\xc5\x82", {Char(0x91), kUnknownKey}},
+        EightBitCase{"iso_sign_the_code_page_lacks", "ISO-8859-2", "\xa2", {Char(0xF4)}},
+        EightBitCase{"iso_c1_control", "ISO-8859-2", "\x9b", {kUnknownKey}},
+        EightBitCase{"cp1250_s_acute", "CP1250", "\x9c", {Char(0x98)}},
+        EightBitCase{"cp852_box_corner", "CP852", "\xda", {Char(0xDA)}},
+        EightBitCase{"sequences_unchanged", "ISO-8859-2", "\x1b[D\r\x7f", {Ext(key_number::kLeft), kEnter, kBackspace}},
+        EightBitCase{"alt_with_letter", "ISO-8859-2", "\x1b\xb3x", {kUnknownKey, Char('x')}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MultiByteCase {
@@ -305,7 +314,11 @@ INSTANTIATE_TEST_SUITE_P(
         MultiByteCase{"gbk_sequences_unchanged", "GBK", "\x1b[D\r\x7f", {Ext(key_number::kLeft), kEnter, kBackspace}},
         MultiByteCase{"gb18030_l_stroke_types_no_digits", "GB18030", "\x81\x30\x92\x30", {Char(0x88)}},
         MultiByteCase{"big5_trail_at_is_no_at", "BIG5", "\xa4\x40", {kUnknownKey}},
-        MultiByteCase{"euc_jp_three_bytes", "EUC-JP", "\x8f\xa9\xc8" "1", {Char(0x88), Char('1')}},
+        MultiByteCase{"euc_jp_three_bytes",
+                      "EUC-JP",
+                      "\x8f\xa9\xc8"
+                      "1",
+                      {Char(0x88), Char('1')}},
         MultiByteCase{"euc_kr_hangul", "EUC-KR", "\xb0\xa1", {kUnknownKey}}),
     [](const auto& info) { return std::string(info.param.name); });
 

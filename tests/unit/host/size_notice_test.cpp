@@ -37,10 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
                     NoticeCase{"exactly_wide_enough", 1, 39, {"Powiększ okno terminala do 80×25 znaków"}},
                     NoticeCase{"one_short", 5, 38, {"Powiększ okno terminala do 80×25", "znaków"}},
                     NoticeCase{"narrow", 10, 20, {"Powiększ okno", "terminala do 80×25", "znaków"}},
-                    NoticeCase{"words_cut_when_longer_than_a_line", 9, 5,
+                    NoticeCase{"words_cut_when_longer_than_a_line",
+                               9,
+                               5,
                                {"Powię", "ksz", "okno", "termi", "nala", "do", "80×25", "znakó", "w"}},
-                    NoticeCase{"cut_to_the_rows", 2, 8, {"Powiększ", "okno"}},
-                    NoticeCase{"one_cell", 1, 1, {"P"}},
+                    NoticeCase{"cut_to_the_rows", 2, 8, {"Powiększ", "okno"}}, NoticeCase{"one_cell", 1, 1, {"P"}},
                     NoticeCase{"no_window", 0, 0, {}}),
     [](const auto& info) { return info.param.name; });
 

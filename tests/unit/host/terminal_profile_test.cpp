@@ -35,18 +35,17 @@ TEST_P(ColourFormChoice, FollowsTermAndColorterm) {
   EXPECT_EQ(ColourFormFor(GetParam().term, GetParam().colorterm), GetParam().form);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Terminals, ColourFormChoice,
-    testing::Values(ColourCase{"xterm-256color", "", ColourForm::kSixteen},
-                    ColourCase{"xterm-256color", "truecolor", ColourForm::kTrueColour},
-                    ColourCase{"xterm", "24bit", ColourForm::kTrueColour},
-                    ColourCase{"screen", "yes", ColourForm::kSixteen},
-                    ColourCase{"xterm", "TrueColor", ColourForm::kSixteen},
-                    ColourCase{"linux", "", ColourForm::kLinuxConsole},
-                    ColourCase{"linux", "truecolor", ColourForm::kLinuxConsole},
-                    ColourCase{"linux-16color", "24bit", ColourForm::kLinuxConsole},
-                    ColourCase{"linuxish", "", ColourForm::kSixteen},
-                    ColourCase{"", "", ColourForm::kSixteen}));
+INSTANTIATE_TEST_SUITE_P(Terminals, ColourFormChoice,
+                         testing::Values(ColourCase{"xterm-256color", "", ColourForm::kSixteen},
+                                         ColourCase{"xterm-256color", "truecolor", ColourForm::kTrueColour},
+                                         ColourCase{"xterm", "24bit", ColourForm::kTrueColour},
+                                         ColourCase{"screen", "yes", ColourForm::kSixteen},
+                                         ColourCase{"xterm", "TrueColor", ColourForm::kSixteen},
+                                         ColourCase{"linux", "", ColourForm::kLinuxConsole},
+                                         ColourCase{"linux", "truecolor", ColourForm::kLinuxConsole},
+                                         ColourCase{"linux-16color", "24bit", ColourForm::kLinuxConsole},
+                                         ColourCase{"linuxish", "", ColourForm::kSixteen},
+                                         ColourCase{"", "", ColourForm::kSixteen}));
 
 struct LocaleCase {
   const char* name;
@@ -64,12 +63,12 @@ TEST_P(LocaleChoice, TakesTheFirstOfLcAllLcCtypeAndLangThatIsSet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variables, LocaleChoice,
-    testing::Values(LocaleCase{"none", {}, "C"},
-                    LocaleCase{"lang", {{"LANG", "pl_PL.ISO-8859-2"}}, "pl_PL.ISO-8859-2"},
-                    LocaleCase{"lc_ctype_over_lang", {{"LANG", "C.UTF-8"}, {"LC_CTYPE", "pl_PL.CP1250"}}, "pl_PL.CP1250"},
-                    LocaleCase{"lc_all_over_all", {{"LANG", "a"}, {"LC_CTYPE", "b"}, {"LC_ALL", "c"}}, "c"},
-                    LocaleCase{"empty_is_not_set", {{"LANG", "pl_PL.UTF-8"}, {"LC_CTYPE", ""}, {"LC_ALL", ""}}, "pl_PL.UTF-8"},
-                    LocaleCase{"other_categories_do_not_count", {{"LC_MESSAGES", "pl_PL.CP852"}}, "C"}),
+    testing::Values(
+        LocaleCase{"none", {}, "C"}, LocaleCase{"lang", {{"LANG", "pl_PL.ISO-8859-2"}}, "pl_PL.ISO-8859-2"},
+        LocaleCase{"lc_ctype_over_lang", {{"LANG", "C.UTF-8"}, {"LC_CTYPE", "pl_PL.CP1250"}}, "pl_PL.CP1250"},
+        LocaleCase{"lc_all_over_all", {{"LANG", "a"}, {"LC_CTYPE", "b"}, {"LC_ALL", "c"}}, "c"},
+        LocaleCase{"empty_is_not_set", {{"LANG", "pl_PL.UTF-8"}, {"LC_CTYPE", ""}, {"LC_ALL", ""}}, "pl_PL.UTF-8"},
+        LocaleCase{"other_categories_do_not_count", {{"LC_MESSAGES", "pl_PL.CP852"}}, "C"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CodesetInName, IsThePartAfterTheDotUpToTheModifier) {
@@ -204,7 +203,8 @@ std::string StandardOutputAndErrorOf(Work work) {
   close(pipe_fds[1]);
   std::string written;
   char buffer[256];
-  for (ssize_t n; (n = read(pipe_fds[0], buffer, sizeof buffer)) > 0;) written.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(pipe_fds[0], buffer, sizeof buffer)) > 0;)
+    written.append(buffer, static_cast<std::size_t>(n));
   close(pipe_fds[0]);
   return written;
 }
@@ -222,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, ReadingTerminfo,
                          testing::Values("xterm-256color", "dumb", "no-such-terminal-type", "unknown"));
 
 TEST(CannotPlaceCursor, NamesTheTypeInPrintableAscii) {
-  EXPECT_EQ(CannotPlaceCursor("dumb"), "the terminal type \"dumb\" cannot place the cursor, which a full-screen program needs");
+  EXPECT_EQ(CannotPlaceCursor("dumb"),
+            "the terminal type \"dumb\" cannot place the cursor, which a full-screen program needs");
   const std::string odd = CannotPlaceCursor("a\x1b[2J\\\xc5\x82");
   EXPECT_NE(odd.find("\"a\\x1B[2J\\x5C\\xC5\\x82\""), std::string::npos) << odd;
 }

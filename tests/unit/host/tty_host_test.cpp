@@ -47,7 +47,9 @@ class PseudoTerminal {
   PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
   int slave() const { return slave_; }
-  std::unique_ptr<TtyHost> Host(const TerminalProfile& profile = {}) { return TtyHost::OnTerminal(dup(slave_), profile); }
+  std::unique_ptr<TtyHost> Host(const TerminalProfile& profile = {}) {
+    return TtyHost::OnTerminal(dup(slave_), profile);
+  }
 
   // A new pseudo-terminal tells no size; the host then takes it as large enough.
   void Resize(int rows, int columns) {
@@ -57,7 +59,9 @@ class PseudoTerminal {
     ASSERT_EQ(ioctl(master_, TIOCSWINSZ, &size), 0);
   }
 
-  void Type(std::string_view bytes) { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+  void Type(std::string_view bytes) {
+    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
 
   // What the program wrote, up to and including `wanted`; gives up after a
   // generous pause so a fault fails the test instead of hanging it.
@@ -407,7 +411,9 @@ TEST(TtyHost, DrawsAndReadsInTheProfilesCharacterSet) {
   screen.SetAttribute(MakeAttribute(15, 0));
   screen.WriteChars(CP852_TEXT("Łódź"));
   host->Present(screen, {});
-  EXPECT_EQ(pty.ReadUntil("d\xbc"), kFirstFrame + "\x1b[1m\xa3\xf3" "d\xbc");
+  EXPECT_EQ(pty.ReadUntil("d\xbc"), kFirstFrame +
+                                        "\x1b[1m\xa3\xf3"
+                                        "d\xbc");
 }
 
 // --- Faults inside the program, in a child process that dies of them.
@@ -433,14 +439,9 @@ void CallWithoutCatching(void (*function)()) noexcept { function(); }
       *static_cast<volatile int*>(page) = 1;
       break;
     }
-    case Fault::kStackOverflow:
-      Deeper(0);
-      break;
-    case Fault::kUncaughtException:
-      CallWithoutCatching(Throw);
-      break;
-    case Fault::kAbort:
-      std::abort();
+    case Fault::kStackOverflow: Deeper(0); break;
+    case Fault::kUncaughtException: CallWithoutCatching(Throw); break;
+    case Fault::kAbort: std::abort();
   }
   _exit(0);
 }

@@ -268,10 +268,10 @@ TEST_P(OverflowingParse, IsReturnedForTheStoreToRefuse) {
 }
 
 constexpr std::string_view kOverflowingTexts[] = {"3.4028236E38", "4e38", "1e40", "-1e40", "1e306",
-                                           // the first 18-digit value above the threshold,
-                                           // 20 units in the last place away
-                                           "3.40282356779733662E38", "-3.40282356779733662E38",
-                                           "123456789012345678e306"};
+                                                  // the first 18-digit value above the threshold,
+                                                  // 20 units in the last place away
+                                                  "3.40282356779733662E38", "-3.40282356779733662E38",
+                                                  "123456789012345678e306"};
 INSTANTIATE_TEST_SUITE_P(EdgeValues, OverflowingParse, EachArithmetic(kOverflowingTexts));
 
 class WholeLines : public ::testing::TestWithParam<testing_support::Arithmetic> {};

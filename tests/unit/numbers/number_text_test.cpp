@@ -136,10 +136,10 @@ const TextCase kConverterValues[] = {
     {LowerCableFrequency(1.1f), " 105.9500002861023 "},
     {LowerCableFrequency(5.3f), " 135.3500022888184 "},
     {static_cast<float>(LowerCableFrequency(5.3f)), " 135.3500061035156 "},
-    {227.0500030517578125L, " 227.0500030517578 "},    // cable 10.4
-    {224.25000762939453125L, " 224.2500076293945 "},   // cable 10.000001
-    {174.4499969482421875L, " 174.4499969482422 "},    // antenna 5.9
-    {854.45001220703125L, " 854.4500122070312 "},      // antenna 68.9: an exact tie
+    {227.0500030517578125L, " 227.0500030517578 "},   // cable 10.4
+    {224.25000762939453125L, " 224.2500076293945 "},  // cable 10.000001
+    {174.4499969482421875L, " 174.4499969482422 "},   // antenna 5.9
+    {854.45001220703125L, " 854.4500122070312 "},     // antenna 68.9: an exact tie
 };
 INSTANTIATE_TEST_SUITE_P(ConverterValues, NumberTextOf, EachArithmetic(kConverterValues));
 
@@ -156,10 +156,8 @@ class NumberTextOn : public testing::TestWithParam<testing_support::Arithmetic> 
 
 TEST_P(NumberTextOn, GivesNoTextForValuesThatAreNotFinite) {
   const long double not_finite[] = {
-      std::numeric_limits<long double>::infinity(),
-      -std::numeric_limits<long double>::infinity(),
-      std::numeric_limits<long double>::quiet_NaN(),
-      -std::numeric_limits<long double>::quiet_NaN(),
+      std::numeric_limits<long double>::infinity(),  -std::numeric_limits<long double>::infinity(),
+      std::numeric_limits<long double>::quiet_NaN(), -std::numeric_limits<long double>::quiet_NaN(),
       std::numeric_limits<float>::infinity(),
   };
   for (const long double value : not_finite) {
@@ -190,12 +188,11 @@ struct Expectation {
 // first fault instead of flooding the log.
 bool Satisfies(const testing_support::Arithmetic& arithmetic, long double value, Expectation expected) {
   const std::optional<std::string> text = arithmetic.text(value);
-  bool good = text && text->size() >= 3 && text->size() <= 24 && text->front() == ' ' &&
-              (*text)[1] != '0' && text->back() == ' ';
+  bool good = text && text->size() >= 3 && text->size() <= 24 && text->front() == ' ' && (*text)[1] != '0' &&
+              text->back() == ' ';
   if (good) {
     const long double read_back = ReadBack(*text);
-    good = (!expected.reads_back_as_float ||
-            static_cast<float>(read_back) == static_cast<float>(value)) &&
+    good = (!expected.reads_back_as_float || static_cast<float>(read_back) == static_cast<float>(value)) &&
            (!expected.exact_sixteenth_digit || read_back == SixteenDigitReference(value));
   }
   if (!good) {
@@ -210,9 +207,8 @@ TEST_P(NumberTextOn, TypedChannelsAndCableFrequenciesHaveExactDigits) {
   for (int thousandths = 1000; thousandths <= 69000; ++thousandths) {
     const float channel = static_cast<float>(thousandths / 1000.0L);
     if (!Satisfies(GetParam(), channel, {.reads_back_as_float = true, .exact_sixteenth_digit = true})) return;
-    if (channel <= 10 &&
-        !Satisfies(GetParam(), LowerCableFrequency(channel),
-                   {.reads_back_as_float = false, .exact_sixteenth_digit = true})) {
+    if (channel <= 10 && !Satisfies(GetParam(), LowerCableFrequency(channel),
+                                    {.reads_back_as_float = false, .exact_sixteenth_digit = true})) {
       return;
     }
   }

@@ -90,7 +90,8 @@ const Operation kOperations[] = {
     {"half_the_smallest_ties_to_zero", kSmallest, '*', 0.5L, 0.0L},
     {"one_and_a_half_smallest_ties_to_two", kSmallest, '*', 1.5L, 2 * kSmallest},
     {"smallest_normal_halved_is_exact", kSmallestNormal, '/', 2.0L, std::ldexp(1.0L, -16383)},
-    {"subnormal_keeps_only_its_bits", kSmallestNormal + 3 * kSmallest, '*', 0.25L, std::ldexp(1.0L, -16384) + kSmallest},
+    {"subnormal_keeps_only_its_bits", kSmallestNormal + 3 * kSmallest, '*', 0.25L,
+     std::ldexp(1.0L, -16384) + kSmallest},
     {"subnormal_sum_is_exact", kSmallest, '+', kSmallest, 2 * kSmallest},
     {"subnormal_difference_to_negative_zero", -kSmallest, '+', kSmallest, 0.0L},
     {"below_half_the_smallest_is_zero", kSmallest, '/', 3.0L, 0.0L},
@@ -103,7 +104,8 @@ const Operation kOperations[] = {
     {"sixty_four_bits_tie_up_to_even", std::ldexp(1.0L, 64) + 2, '+', 1.0L, std::ldexp(1.0L, 64) + 4},
     {"a_third", 1.0L, '/', 3.0L, std::ldexp(static_cast<long double>(0xAAAAAAAAAAAAAAABULL), -65)},
 };
-INSTANTIATE_TEST_SUITE_P(Operations, RangeEdges, ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kOperations)));
+INSTANTIATE_TEST_SUITE_P(Operations, RangeEdges,
+                         ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kOperations)));
 
 }  // namespace
 }  // namespace console
