@@ -25,12 +25,13 @@ PACKAGES_test-arm64   := cmake ninja-build g++-aarch64-linux-gnu qemu-user \
 # libclang-rt-14-dev holds the libFuzzer runtime clang++ links the fuzz targets with.
 PACKAGES_fuzz         := cmake ninja-build clang libclang-rt-14-dev libmpfr-dev libncurses-dev
 PACKAGES_bench        := $(PACKAGES_test)
+PACKAGES_format-check := clang-format
 # dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies for CPack.
 PACKAGES_package      := $(PACKAGES_build) dpkg-dev file lintian
 
 ENSURE_PACKAGES = @./tools/ensure-packages $(PACKAGES_$@)
 
-.PHONY: run build test test-clang test-asan test-software test-arm64 fuzz bench package clean
+.PHONY: run build test test-clang test-asan test-software test-arm64 fuzz bench package format format-check clean
 
 run: build
 	./build/release/app/tarvilon
@@ -96,6 +97,18 @@ package: build
 	@./tools/ensure-packages $(PACKAGES_package)
 	cd build/release && cpack
 	ctest --preset package
+
+# Every C and C++ file as .clang-format lays it out: format-check fails on
+# any file that differs (and names it), format rewrites them.
+FORMATTED_FILES = git ls-files '*.c' '*.cpp' '*.h'
+
+format-check:
+	$(ENSURE_PACKAGES)
+	$(FORMATTED_FILES) | xargs clang-format --dry-run -Werror
+
+format:
+	$(ENSURE_PACKAGES)
+	$(FORMATTED_FILES) | xargs clang-format -i
 
 clean:
 	rm -rf build
