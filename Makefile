@@ -33,6 +33,14 @@ ENSURE_PACKAGES = @./tools/ensure-packages $(PACKAGES_$@)
 
 .PHONY: run build test test-clang test-asan test-software test-arm64 fuzz bench package format format-check clean
 
+# One suite: its packages, then configure, build and run the tests of a preset.
+define run_suite
+$(ENSURE_PACKAGES)
+	cmake --preset $(1)
+	cmake --build --preset $(1)
+	ctest --preset $(1)
+endef
+
 run: build
 	./build/release/app/tarvilon
 
@@ -42,41 +50,26 @@ build:
 	cmake --build --preset release
 
 test:
-	$(ENSURE_PACKAGES)
-	cmake --preset dev
-	cmake --build --preset dev
-	ctest --preset dev
+	$(call run_suite,dev)
 
 # The same suite built by clang++, so both compilers stay warning-free and green.
 test-clang:
-	$(ENSURE_PACKAGES)
-	cmake --preset clang
-	cmake --build --preset clang
-	ctest --preset clang
+	$(call run_suite,clang)
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan:
-	$(ENSURE_PACKAGES)
-	cmake --preset asan
-	cmake --build --preset asan
-	ctest --preset asan
+	$(call run_suite,asan)
 
 # The whole suite again, the program computing in the software working
 # precision (MPFR) as it does on processors without the x87 format.
 test-software:
-	$(ENSURE_PACKAGES)
-	cmake --preset software
-	cmake --build --preset software
-	ctest --preset software
+	$(call run_suite,software)
 
 # The program and its unit tests cross-built for arm64 and the unit tests run
 # under qemu user emulation (the end-to-end tests need the build machine's
 # terminal emulator and stay with the native suites).
 test-arm64:
-	$(ENSURE_PACKAGES)
-	cmake --preset arm64
-	cmake --build --preset arm64
-	ctest --preset arm64
+	$(call run_suite,arm64)
 
 # Every libFuzzer target for FUZZ_SECONDS seconds (default 20) each.
 fuzz:
