@@ -9,7 +9,8 @@ constexpr int kErrorBadArgument = 5;
 constexpr int kErrorOverflow = 6;
 
 // Locations the console names for its own failing operations. The
-// converter's three channel stores carry locations of their own.
+// converter's channel stores never raise: a channel too large for single
+// precision is refused like any other outside its plan.
 namespace location {
 constexpr int kSetColor = 1;
 constexpr int kLocate = 2;

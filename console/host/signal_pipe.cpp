@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -11,8 +12,9 @@
 namespace console {
 namespace {
 
-constexpr int kSignals = 65;  // numbers 1 to 64, as Linux has them
-static_assert(NSIG <= kSignals);
+// Signal numbers run from 1 to below NSIG: 65 on most Linux processors, 128
+// on MIPS.
+constexpr int kSignals = NSIG;
 
 volatile std::sig_atomic_t g_write_end = -1;
 volatile std::sig_atomic_t g_raised = 0;

@@ -14,9 +14,10 @@ struct TickClock {
   // The tick rate in ticks per nanosecond as a reduced fraction:
   // kTicksPerPeriod ticks every kNanosecondsPerPeriod.
   static constexpr std::uint64_t kNanosecondsPerSecond = 1'000'000'000;
-  static constexpr std::uint64_t kCommonFactor = std::gcd(kTimerInputHz, kTimerInputPerTick* kNanosecondsPerSecond);
+  static constexpr std::uint64_t kTimerInputNanoseconds = kTimerInputPerTick * kNanosecondsPerSecond;
+  static constexpr std::uint64_t kCommonFactor = std::gcd(kTimerInputHz, kTimerInputNanoseconds);
   static constexpr std::uint64_t kTicksPerPeriod = kTimerInputHz / kCommonFactor;
-  static constexpr std::uint64_t kNanosecondsPerPeriod = kTimerInputPerTick * kNanosecondsPerSecond / kCommonFactor;
+  static constexpr std::uint64_t kNanosecondsPerPeriod = kTimerInputNanoseconds / kCommonFactor;
 
   // The tick that is running after this many nanoseconds.
   static constexpr std::uint64_t TickAt(std::uint64_t elapsed_ns) {

@@ -1,10 +1,10 @@
 #include "tty_host.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <fcntl.h>
-#include <sys/ioctl.h>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
