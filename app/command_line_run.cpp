@@ -94,8 +94,9 @@ class Answerer {
     std::string buffer(kReadBlock, '\0');
     std::string pending;  // the start of a line whose end has not arrived
     bool cut = false;
-    while (!output_.Failed()) {
+    for (;;) {
       output_.Flush();
+      if (output_.Failed()) return;  // nobody reads the answers: waiting for more input would only hang
       const ssize_t got = read(input_, buffer.data(), buffer.size());
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {

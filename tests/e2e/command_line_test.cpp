@@ -111,7 +111,7 @@ TEST(CommandLine, AClosedPipeEndsWithAMessageNotASignal) {
   program.CloseOutput();
   // Standard input stays open: the failed write alone must end the run.
   program.Write("S13\n");
-  const int status = program.Finish(seconds(20));
+  const int status = program.WaitForEnd(seconds(20));
   EXPECT_EQ(status, 4);
   EXPECT_EQ(program.Errors(), "tarvilon: standard output: Broken pipe\n");
 }

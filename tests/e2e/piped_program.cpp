@@ -108,8 +108,12 @@ std::string PipedProgram::ReadOutput(std::size_t count, std::chrono::millisecond
 }
 
 int PipedProgram::Finish(std::chrono::milliseconds limit) {
-  const Clock::time_point deadline = Clock::now() + limit;
   CloseInput();
+  return WaitForEnd(limit);
+}
+
+int PipedProgram::WaitForEnd(std::chrono::milliseconds limit) {
+  const Clock::time_point deadline = Clock::now() + limit;
   while (output_.Valid() || errors_.Valid()) {
     pollfd ready[2] = {{output_.Get(), POLLIN, 0}, {errors_.Get(), POLLIN, 0}};
     if (poll(ready, 2, MillisecondsLeft(deadline)) <= 0) return -1;

@@ -46,6 +46,8 @@ class PipedProgram {
   // exit status, or 128 + the signal that ended the program; -1 when it did
   // not end within the limit.
   int Finish(std::chrono::milliseconds limit = std::chrono::seconds(20));
+  // The same with standard input left open: the program must end by itself.
+  int WaitForEnd(std::chrono::milliseconds limit = std::chrono::seconds(20));
 
   const std::string& Output() const { return out_; }
   const std::string& Errors() const { return err_; }
