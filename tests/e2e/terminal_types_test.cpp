@@ -135,6 +135,11 @@ TEST_P(UnnamedOrUnknownTerminal, RunsWithEveryBlankInItsColour) {
   for (int row : {1, 12, 25}) {
     for (int column : {1, 40, 80}) EXPECT_EQ(session_.Cell(row, column).background, Pc(0)) << row << "," << column;
   }
+  // The written blanks of the bars take the bars' blue, up to the bar's end.
+  for (const auto& [row, column] : {std::pair{3, 1}, std::pair{3, 40}, std::pair{23, 1}, std::pair{23, 77}}) {
+    EXPECT_EQ(session_.Cell(row, column).background, Pc(1)) << row << "," << column;
+  }
+  EXPECT_EQ(session_.Cell(23, 78).background, Pc(0));
   session_.Send("x");
   EXPECT_EQ(session_.WaitExit(), 0);
   ExpectSettingsRestored();

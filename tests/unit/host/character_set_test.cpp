@@ -114,7 +114,7 @@ class MultiByteSet : public testing::TestWithParam<const char*> {};
 
 // Their terminals give a two-byte character two columns: the screen is drawn
 // in single bytes, which are ASCII for every glyph of the code page.
-TEST_P(MultiByteSet, IsReadWholeAndDrawnInAsciiWithTheFallbacks) {
+TEST_P(MultiByteSet, IsDrawnInAsciiWithTheFallbacks) {
   const auto set = CharacterSet::Named(GetParam());
   ASSERT_TRUE(set.has_value());
   EXPECT_TRUE(set->IsMultiByte());

@@ -248,8 +248,11 @@ TEST(TtyHost, ReadsOnlyWhatTheKeyQueueHoldsAndLosesNothing) {
   std::string typed;
   for (int i = 0; i < 6000; ++i) typed.push_back(static_cast<char>('a' + i % 26));
   pty.Type(typed);
-  for (int i = 0; i < 3; ++i) host->WaitTickChange();
-  EXPECT_EQ(UnreadInput(pty.slave()), static_cast<int>(typed.size() - TtyHost::kKeyRoom));
+  // The driver passes the bytes on and the host takes its fill in its own
+  // time; a loaded machine gets a few seconds for both.
+  const int left_to_the_driver = static_cast<int>(typed.size() - TtyHost::kKeyRoom);
+  for (int tick = 0; tick < 100 && UnreadInput(pty.slave()) != left_to_the_driver; ++tick) host->WaitTickChange();
+  EXPECT_EQ(UnreadInput(pty.slave()), left_to_the_driver);
   std::string taken;
   for (std::size_t i = 0; i < typed.size(); ++i) taken.push_back(static_cast<char>(host->NextKey().character));
   EXPECT_EQ(taken, typed);

@@ -40,12 +40,6 @@ TEST(EstimateDecimalExponent, IsTheBinaryExponentTimesLog10Of2Rounded) {
 
 // Results at the ends of the x87 range, where the software type must round
 // to subnormals and overflow exactly where the 80-bit format does.
-struct EdgeCase {
-  const char* name;
-  long double (*compute)(const testing_support::Arithmetic& arithmetic);
-  long double expected;
-};
-
 const long double kSmallest = std::ldexp(1.0L, -16445);
 const long double kSmallestNormal = std::ldexp(1.0L, -16382);
 const long double kLargest = std::ldexp(static_cast<long double>(UINT64_MAX), 16384 - 64);
@@ -93,7 +87,7 @@ const Operation kOperations[] = {
     {"subnormal_keeps_only_its_bits", kSmallestNormal + 3 * kSmallest, '*', 0.25L,
      std::ldexp(1.0L, -16384) + kSmallest},
     {"subnormal_sum_is_exact", kSmallest, '+', kSmallest, 2 * kSmallest},
-    {"subnormal_difference_to_negative_zero", -kSmallest, '+', kSmallest, 0.0L},
+    {"subnormal_difference_to_positive_zero", -kSmallest, '+', kSmallest, 0.0L},
     {"below_half_the_smallest_is_zero", kSmallest, '/', 3.0L, 0.0L},
     {"negative_underflow_keeps_its_sign", -kSmallest, '*', 0.25L, -0.0L},
     {"largest_doubled_overflows", kLargest, '*', 2.0L, std::numeric_limits<long double>::infinity()},
