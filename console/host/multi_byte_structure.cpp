@@ -55,8 +55,7 @@ const std::vector<Known>& KnownStructures() {
        {{{{0x81, 0xFE}}, {{{0x40, 0x7E}, {0x80, 0xFE}}}},
         {{{0x81, 0xFE}}, {{{0x30, 0x39}}, {{0x81, 0xFE}}, {{0x30, 0x39}}}}}},
       // Big5-HKSCS's leads from 0x81 hold Hong Kong's characters.
-      {{"BIG5", "BIG5HKSCS", "CP950", "BIG5HKSCS2008"}, "Big5",
-       {{{{0x81, 0xFE}}, {{{0x40, 0x7E}, {0xA1, 0xFE}}}}}},
+      {{"BIG5", "BIG5HKSCS", "CP950", "BIG5HKSCS2008"}, "Big5", {{{{0x81, 0xFE}}, {{{0x40, 0x7E}, {0xA1, 0xFE}}}}}},
       // SS2 and a plane byte before the two bytes of a CNS 11643 plane.
       {{"EUCTW"},
        "EUC-TW",
