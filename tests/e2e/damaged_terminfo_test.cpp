@@ -11,7 +11,6 @@
 #include <string>
 
 #include "program_session.h"
-#include "sanitizer.h"
 
 namespace e2e {
 namespace {
@@ -26,7 +25,8 @@ std::string SystemXtermEntry() {
 }
 
 int Short(const std::string& entry, std::size_t at) {
-  return static_cast<std::int16_t>(static_cast<unsigned char>(entry[at]) | (static_cast<unsigned char>(entry[at + 1]) << 8));
+  return static_cast<std::int16_t>(static_cast<unsigned char>(entry[at]) |
+                                   (static_cast<unsigned char>(entry[at + 1]) << 8));
 }
 
 // The entry with its first present string's offset made -3: neither absent
@@ -72,14 +72,10 @@ class DamagedTerminfo : public ProgramTest {
 };
 
 TEST_F(DamagedTerminfo, IsNoEntryAndNoWarningReachesTheTerminal) {
-#ifdef TARVILON_UNDER_ASAN
-  // libtinfo 6.4 itself reads past a heap block while it converts this
-  // entry's strings (found here: AddressSanitizer reports it from inside the
-  // library). The entry is reachable only through a TERMINFO the user names,
-  // and the program cannot reach inside the library: the sanitizer suite
-  // leaves it out rather than hide its report.
-  GTEST_SKIP() << "libtinfo's own heap read overflow on a damaged entry";
-#endif
+  // This damage the library refuses cleanly. Others make libtinfo 6.4 itself
+  // read past a heap block (AddressSanitizer reports strlen inside
+  // _nc_setupterm, on a block of _nc_read_termtype); the program cannot
+  // reach inside the library, so no such entry is part of these suites.
   LaunchOptions options;
   options.environment = {"TERM=xterm", "TERMINFO=" + folder_, "LANG=C.UTF-8"};
   StartAtMainMenu(options);

@@ -45,6 +45,8 @@ struct StackCase {
   int status;
 };
 
+void PrintTo(const StackCase& c, std::ostream* os) { *os << c.name; }
+
 class CommandLineUnderATinyStack : public ::testing::TestWithParam<StackCase> {};
 
 // The command-line forms need a few kilobytes of stack: only the full-screen
