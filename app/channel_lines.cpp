@@ -1,5 +1,6 @@
 #include "channel_lines.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "channel_conversion.h"
@@ -83,6 +84,14 @@ bool IsAdmittedLine(std::string_view text) {
 
 bool IsChannelArgument(std::string_view argument) {
   return LetterOf(argument) != nullptr && IsAdmittedLine(argument.substr(1));
+}
+
+std::optional<std::string_view> UnreadAfterNumber(std::string_view number_text) {
+  std::size_t read = 0;
+  if (!console::ReadNumberItem(number_text, read)) return std::nullopt;
+  std::string_view rest = number_text.substr(read);
+  rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+  return rest;
 }
 
 std::optional<std::string> ChannelLine(std::string_view argument, converter::ConverterState& state) {

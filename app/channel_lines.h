@@ -20,6 +20,11 @@ bool IsAdmittedLine(std::string_view text);
 // would read the channel from.
 bool IsChannelArgument(std::string_view argument);
 
+// What a number text leaves unread after the number the screens read from
+// it and the blanks after that: empty when it reads whole; nullopt when it
+// holds no number the screens read (nothing, "e5", "&", 19 digits...).
+std::optional<std::string_view> UnreadAfterNumber(std::string_view number_text);
+
 // The answer to a channel argument: the letter in upper case, the channel's
 // number text, a tab, the frequency's number text (both without their
 // blanks) and a line end. Nothing when the channel is refused. A C channel

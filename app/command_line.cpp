@@ -16,7 +16,9 @@ constexpr std::string_view kHelp =
     "       tarvilon --frequency MHZ  the whole channel nearest to MHZ (within 4)\n"
     "\n"
     "CHANNEL: S (cable S1-S20) or C (antenna 1-12, 21-69), in either case, and a\n"
-    "number as the screens read it (12, 10.5, 1e1, &H0C). For example:\n"
+    "number as the screens read it (12, 10.5, 1e1, &H0C), but whole: S12x and\n"
+    "S12,5 are refused. A line on - may end in CR LF; a blank line is skipped.\n"
+    "For example:\n"
     "  tarvilon S12 c5             S12<tab>238.25 and C5<tab>93.25\n"
     "  echo C21 | tarvilon -       C21<tab>471.25\n"
     "  tarvilon --frequency 240    S12<tab>238.25\n"
@@ -51,6 +53,30 @@ CommandLine Refused(UsageProblem problem, std::string_view offending) {
   return refused;
 }
 
+// A command line reads each number whole, where the screens stop at the
+// first character that ends it: there "171,75" is 171, here a typo refused.
+// The argument's number text starts `number_at` characters in.
+std::optional<CommandLine> RefusedNumber(UsageProblem problem, std::string_view argument, std::size_t number_at) {
+  const std::optional<std::string_view> unread = UnreadAfterNumber(argument.substr(number_at));
+  if (unread && unread->empty()) return std::nullopt;
+  CommandLine refused = Refused(problem, argument);
+  if (!unread) return refused;
+  refused.unread = *unread;
+  // A decimal comma where a point was meant: suggest the point when that reads whole.
+  if (unread->front() == ',') {
+    std::string pointed(argument);
+    pointed[argument.size() - unread->size()] = '.';
+    const std::optional<std::string_view> rest = UnreadAfterNumber(std::string_view(pointed).substr(number_at));
+    if (rest && rest->empty()) refused.suggestion = std::move(pointed);
+  }
+  return refused;
+}
+
+std::optional<CommandLine> RefusedFrequency(std::string_view mhz) {
+  if (!IsAdmittedLine(mhz)) return Refused(UsageProblem::kNotAFrequency, mhz);
+  return RefusedNumber(UsageProblem::kNotAFrequency, mhz, 0);
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
@@ -72,7 +98,7 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
       if (*form == Form::kFrequency) {
         if (i + 1 == arguments.size()) return Refused(UsageProblem::kMissingFrequency, argument);
         command.frequency = arguments[++i];
-        if (!IsAdmittedLine(command.frequency)) return Refused(UsageProblem::kNotAFrequency, command.frequency);
+        if (auto refused = RefusedFrequency(command.frequency)) return *refused;
       }
       continue;
     }
@@ -83,23 +109,42 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
       formed = true;
       continue;
     }
-    if (!IsChannelArgument(argument)) return Refused(UsageProblem::kNotAChannel, argument);
+    if (auto refused = RefusedChannel(argument)) return *refused;
     command.form = Form::kChannels;
     command.channels.push_back(argument);
   }
   return command;
 }
 
-std::string UsageMessage(UsageProblem problem, std::string_view shown_argument) {
-  std::string quoted(1, '\'');
-  quoted.append(shown_argument).push_back('\'');
+std::optional<CommandLine> RefusedChannel(std::string_view argument) {
+  if (!IsChannelArgument(argument)) return Refused(UsageProblem::kNotAChannel, argument);
+  return RefusedNumber(UsageProblem::kNotAChannel, argument, 1);
+}
+
+std::string UsageMessage(UsageProblem problem, std::string_view shown_argument, std::string_view shown_unread,
+                         std::string_view suggestion) {
+  const auto quoted = [](std::string_view text) { return "'" + std::string(text) + "'"; };
   std::string message = "tarvilon: ";
   switch (problem) {
-    case UsageProblem::kUnexpectedArgument: message.append("unexpected argument ").append(quoted); break;
-    case UsageProblem::kUnknownOption: message.append("unknown option ").append(quoted); break;
-    case UsageProblem::kNotAChannel: message.append(quoted).append(" is no channel: S or C and a number"); break;
-    case UsageProblem::kMissingFrequency: message.append(quoted).append(" needs a frequency in MHz"); break;
-    case UsageProblem::kNotAFrequency: message.append(quoted).append(" is no frequency"); break;
+    case UsageProblem::kUnexpectedArgument:
+      message.append("unexpected argument ").append(quoted(shown_argument));
+      break;
+    case UsageProblem::kUnknownOption: message.append("unknown option ").append(quoted(shown_argument)); break;
+    case UsageProblem::kNotAChannel:
+      message.append(quoted(shown_argument)).append(" is no channel: ");
+      message.append(shown_unread.empty() ? "S or C and a number" : "");
+      break;
+    case UsageProblem::kMissingFrequency:
+      message.append(quoted(shown_argument)).append(" needs a frequency in MHz");
+      break;
+    case UsageProblem::kNotAFrequency:
+      message.append(quoted(shown_argument)).append(" is no frequency: ");
+      message.append(shown_unread.empty() ? "a frequency in MHz is wanted, such as 171.75" : "");
+      break;
+  }
+  if (!shown_unread.empty()) {
+    message.append(quoted(shown_unread)).append(" follows the number");
+    if (!suggestion.empty()) message.append("; a fraction takes a point: ").append(quoted(suggestion));
   }
   return message.append(" (try 'tarvilon --help')\n");
 }

@@ -4,6 +4,7 @@
 // are written by the command-line face (command_line_run.h) or, with no
 // arguments, by the full-screen program.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,13 +31,23 @@ struct CommandLine {
   std::string_view frequency;                                // kFrequency
   UsageProblem problem = UsageProblem::kUnexpectedArgument;  // kUsageError
   std::string_view offending;                                // kUsageError: the argument at fault
+  // kNotAChannel, kNotAFrequency: what the number left unread, and the
+  // argument with that comma made a point when that reads whole.
+  std::string_view unread;
+  std::string suggestion;
 };
 
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments);
 
-// The one line a usage error gets, with the offending argument already made
-// safe to show.
-std::string UsageMessage(UsageProblem problem, std::string_view shown_argument);
+// The refusal of a channel argument, or of a line on standard input: no plan
+// letter, more than the line editor holds, or a number that is no number or
+// leaves characters unread (blanks after it aside). nullopt: it is answered.
+std::optional<CommandLine> RefusedChannel(std::string_view argument);
+
+// The one line a usage error gets, with the offending argument and its
+// unread rest already made safe to show.
+std::string UsageMessage(UsageProblem problem, std::string_view shown_argument, std::string_view shown_unread = {},
+                         std::string_view suggestion = {});
 
 std::string_view HelpText();
 std::string_view VersionText();

@@ -41,9 +41,7 @@ class Answerer {
         for (const std::string& line : ListLines()) output_.Write(line);
         break;
       case Form::kFrequency: AnswerFrequency(command.frequency); break;
-      case Form::kUsageError:
-        Complain(UsageMessage(command.problem, Shown().Argument(command.offending)), kExitUsage);
-        break;
+      case Form::kUsageError: RefuseUsage(command); break;
       case Form::kInteractive: break;  // the full-screen program's, never here
     }
     output_.Close();
@@ -65,6 +63,12 @@ class Answerer {
     if (status > status_) status_ = status;
   }
 
+  void RefuseUsage(const CommandLine& refused) {
+    Complain(UsageMessage(refused.problem, Shown().Argument(refused.offending), Shown().Argument(refused.unread),
+                          refused.suggestion),
+             kExitUsage);
+  }
+
   void RefuseChannel(std::string_view argument) {
     Complain(
         "tarvilon: " + Shown().Argument(argument) + ": " + Shown().Catalogue(converter::texts::NoSuchChannel) + "\n",
@@ -79,11 +83,19 @@ class Answerer {
     }
   }
 
+  // A CR before the LF belongs to the line end, as in files written on
+  // Windows, and a line of nothing but blanks holds no channel to answer.
   void AnswerLine(std::string_view line, bool cut) {
-    if (!cut && IsChannelArgument(line)) {
-      Answer(line);
+    if (cut) {
+      Complain(UsageMessage(UsageProblem::kNotAChannel, Shown().Argument(line, /*longer=*/true)), kExitUsage);
+      return;
+    }
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.find_first_not_of(" \t") == std::string_view::npos) return;
+    if (const std::optional<CommandLine> refused = RefusedChannel(line)) {
+      RefuseUsage(*refused);
     } else {
-      Complain(UsageMessage(UsageProblem::kNotAChannel, Shown().Argument(line) + (cut ? "..." : "")), kExitUsage);
+      Answer(line);
     }
   }
 

@@ -26,6 +26,10 @@ void RefuseForMemory() {
 }
 
 int Run() {
+  if (!console::WorkingStackAvailable()) {
+    RefuseForMemory();
+    return console::kExitCannotStart;
+  }
   std::unique_ptr<console::Host> terminal;
   try {
     terminal = console::OpenRealTerminal();

@@ -8,8 +8,17 @@ namespace app {
 
 namespace {
 
+// Characters a terminal shows as nothing, that change the order or the lines
+// of the text around them (Unicode's format characters and separators).
+bool IsInvisibleFormat(char32_t c) {
+  return c == 0xAD || c == 0x61C || c == 0x70F || c == 0x180E || (c >= 0x200B && c <= 0x200F) ||
+         (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB) ||
+         (c >= 0xE0000 && c <= 0xE007F);
+}
+
 // The length of a well-formed UTF-8 character at text[i] that a terminal
-// shows as a glyph (no C1 control, no surrogate, no overlong form), or 0.
+// shows as a glyph (no C1 control, no surrogate, no overlong form, no
+// invisible format character), or 0.
 std::size_t PrintableUtf8Length(std::string_view text, std::size_t i) {
   std::size_t end = i;
   const std::optional<char32_t> code_point = console::cp852::DecodeUtf8(text, end);
@@ -18,6 +27,7 @@ std::size_t PrintableUtf8Length(std::string_view text, std::size_t i) {
   const char32_t shortest_from[] = {0, 0, 0x80, 0x800, 0x10000};
   if (length < 2 || *code_point < shortest_from[length]) return 0;
   if (*code_point < 0xA0 || (*code_point >= 0xD800 && *code_point < 0xE000) || *code_point > 0x10FFFF) return 0;
+  if (IsInvisibleFormat(*code_point)) return 0;
   return length;
 }
 
@@ -30,9 +40,10 @@ void AppendEscaped(std::string& out, unsigned char byte) {
 
 }  // namespace
 
-std::string EscapedArgument(std::string_view raw, bool utf8) {
+std::string EscapedArgument(std::string_view raw, bool utf8, bool longer) {
   std::string shown;
-  for (std::size_t i = 0; i < raw.size();) {
+  std::size_t i = 0;
+  for (std::size_t characters = 0; i < raw.size() && characters < kShownCharacters; ++characters) {
     const auto byte = static_cast<unsigned char>(raw[i]);
     if (byte == '\\') {
       shown += "\\\\";
@@ -48,6 +59,7 @@ std::string EscapedArgument(std::string_view raw, bool utf8) {
       ++i;
     }
   }
+  if (i < raw.size() || longer) shown += "...";
   return shown;
 }
 

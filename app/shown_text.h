@@ -4,6 +4,7 @@
 // locale's character set, as the screens draw them, and arguments with every
 // byte that could act on a terminal escaped.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,16 @@ namespace app {
 
 // The argument with control bytes, a backslash and, where the set is not
 // UTF-8 or the UTF-8 is broken, every byte from 128 up written as \xHH. In a
-// UTF-8 set a well-formed character from U+00A0 up stays as it is.
-std::string EscapedArgument(std::string_view raw, bool utf8);
+// UTF-8 set a well-formed character from U+00A0 up stays as it is, but for
+// the invisible format characters (bidirectional controls, zero widths, line
+// and paragraph separators, byte order mark), whose bytes are escaped too:
+// they could reorder or hide the message around them. Only the first
+// kShownCharacters characters are shown, then "..."; `longer` says the raw
+// text was already cut from something longer.
+std::string EscapedArgument(std::string_view raw, bool utf8, bool longer = false);
+
+// How much of an argument a message repeats.
+inline constexpr std::size_t kShownCharacters = 48;
 
 class ShownText {
  public:
@@ -25,7 +34,9 @@ class ShownText {
 
   // A code page 852 catalogue text without its leading and trailing blanks.
   std::string Catalogue(std::string_view cp852) const;
-  std::string Argument(std::string_view raw) const { return EscapedArgument(raw, characters_.IsUtf8()); }
+  std::string Argument(std::string_view raw, bool longer = false) const {
+    return EscapedArgument(raw, characters_.IsUtf8(), longer);
+  }
 
  private:
   console::CharacterSet characters_;

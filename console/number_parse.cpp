@@ -25,6 +25,7 @@ class Cursor {
     return true;
   }
   bool TakeSign() { return Take('+') || Take('-'); }
+  std::size_t Left() const { return rest_.size(); }
 
  private:
   std::string_view rest_;
@@ -139,11 +140,18 @@ std::optional<NumberItem> ReadRadix(Cursor& in) {
 
 }  // namespace
 
-std::optional<NumberItem> ReadNumberItem(std::string_view line) noexcept {
+std::optional<NumberItem> ReadNumberItem(std::string_view line, std::size_t& read) noexcept {
   Cursor in(line);
   while (in.Take(' ')) {
   }
-  return in.Take('&') ? ReadRadix(in) : ReadDecimal(in);
+  const std::optional<NumberItem> item = in.Take('&') ? ReadRadix(in) : ReadDecimal(in);
+  read = line.size() - in.Left();
+  return item;
+}
+
+std::optional<NumberItem> ReadNumberItem(std::string_view line) noexcept {
+  std::size_t read = 0;
+  return ReadNumberItem(line, read);
 }
 
 }  // namespace console

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -27,6 +28,10 @@ struct NumberItem {
   int exponent = 0;
 };
 std::optional<NumberItem> ReadNumberItem(std::string_view line) noexcept;
+
+// The same, and `read` is set to the characters the item took, its leading
+// blanks included: what follows is the rest the screens ignore.
+std::optional<NumberItem> ReadNumberItem(std::string_view line, std::size_t& read) noexcept;
 
 // Turns the text of one answer line into a number at the working precision.
 // A malformed line gives +0; "-0" gives a negative zero.

@@ -25,9 +25,10 @@ bool StackAvailable(rlim_t bytes) noexcept {
 bool WorkingMemoryAvailable(std::size_t bytes) noexcept {
   // malloc, not new(nothrow): the C++ runtime's nothrow new throws and catches
   // internally, and with memory this short even that exception cannot be made.
-  if (!StackAvailable(kWorkingStack)) return false;
   if (working_memory == nullptr) working_memory = std::malloc(bytes);
   return working_memory != nullptr;
 }
+
+bool WorkingStackAvailable() noexcept { return StackAvailable(kWorkingStack); }
 
 }  // namespace console

@@ -13,10 +13,13 @@ inline constexpr std::size_t kWorkingMemory = 1024 * 1024;
 // that a limit below it refuses at once instead of a crash later on.
 inline constexpr std::size_t kWorkingStack = 256 * 1024;
 
-// Gets that much memory and holds it for the run, and makes sure the stack
-// may grow to kWorkingStack (raising a lower soft limit when the hard one
-// allows); false when either cannot be had.
+// Gets that much memory and holds it for the run; false when it cannot be had.
 bool WorkingMemoryAvailable(std::size_t bytes = kWorkingMemory) noexcept;
+
+// Makes sure the stack may grow to kWorkingStack, raising a lower soft limit
+// when the hard one allows; false when it cannot. Only the full-screen
+// program needs it: the command-line forms run in a few kilobytes.
+bool WorkingStackAvailable() noexcept;
 
 inline constexpr std::string_view kNoMemoryRefusal = "Program too big to fit in memory";
 

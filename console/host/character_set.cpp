@@ -5,6 +5,7 @@
 #include "cp852.h"
 #include "glyph_fallback.h"
 #include "iconv_converter.h"
+#include "multi_byte_structure.h"
 #include "terminal_glyph.h"
 
 namespace console {
@@ -102,7 +103,13 @@ std::optional<CharacterSet> CharacterSet::Named(const std::string& codeset) {
                         (!multi_byte || shown.size() == 1);
     tables->glyphs[b] = usable ? shown : std::string(1, GlyphFallback(b));
   }
-  if (multi_byte) tables->multi_byte = std::move(from_terminal);
+  if (multi_byte) {
+    // Without the structure a character's end would be one library's guess.
+    auto structure = MultiByteStructure::OfCodeset(codeset);
+    if (!structure) return std::nullopt;
+    tables->structure = std::make_shared<const MultiByteStructure>(*std::move(structure));
+    tables->multi_byte = std::move(from_terminal);
+  }
   return CharacterSet(std::move(tables));
 }
 
@@ -118,29 +125,14 @@ CharacterSet::Typed CharacterSet::ReadTyped(std::string_view bytes) const {
   return Typed{true, 1, CellByteOfTyped(static_cast<std::uint8_t>(bytes.front()))};
 }
 
-// Grows the character byte by byte until iconv takes it whole. A byte that
-// breaks it off still counts as its trail byte where it could be one in any
-// of these sets (0x40 and above, DEL aside), so that a character the C
-// library's table lacks (a vendor's extension) is one key and no trail byte
-// becomes an ASCII key; a lower byte (a control, Esc, a digit) is a key of
-// its own.
+// The set's byte structure says where the character ends, whether or not
+// the C library's table knows it; the table then says what it is.
 CharacterSet::Typed CharacterSet::ReadMultiByte(std::string_view bytes) const {
+  const MultiByteStructure::Extent extent = tables_->structure->Scan(bytes);
+  if (!extent.complete) return Typed{false, 0, std::nullopt};
   std::string code;
-  const std::size_t longest = std::min(bytes.size(), kLongestCharacter);
-  for (std::size_t length = 1; length <= longest; ++length) {
-    switch (tables_->multi_byte->Convert(bytes.substr(0, length), code)) {
-      case Result::kComplete: return Typed{true, length, CellByteOfCharacter(code)};
-      case Result::kInvalid: {
-        if (length == 1) return Typed{true, 1, std::nullopt};
-        const auto last = static_cast<unsigned char>(bytes[length - 1]);
-        const bool trail = last >= 0x40 && last != 0x7F;
-        return Typed{true, trail ? length : length - 1, std::nullopt};
-      }
-      case Result::kIncomplete: break;
-    }
-  }
-  if (bytes.size() < kLongestCharacter) return Typed{false, 0, std::nullopt};
-  return Typed{true, 1, std::nullopt};  // longer than any character of these sets
+  const bool known = tables_->multi_byte->Convert(bytes.substr(0, extent.length), code) == Result::kComplete;
+  return Typed{true, extent.length, known ? CellByteOfCharacter(code) : std::nullopt};
 }
 
 }  // namespace console

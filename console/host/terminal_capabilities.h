@@ -16,7 +16,8 @@ struct TerminalCapabilities {
 // terminfo library and freed again at once: nothing is written, no error is
 // printed and no descriptor is kept. `terminal_fd` is the terminal the entry
 // describes, which the library only inspects. nullopt when the database has
-// no entry for the type, or only a generic one that says nothing.
+// no entry for the type, only a generic one that says nothing, or a damaged
+// one the library warns of (its warning is kept off the terminal).
 std::optional<TerminalCapabilities> ReadTerminalCapabilities(const std::string& term, int terminal_fd);
 
 // The one line that refuses a terminal type that cannot place the cursor. It

@@ -66,8 +66,54 @@ INSTANTIATE_TEST_SUITE_P(
                     "tarvilon: 'S\\x1b[2J' is no channel: S or C and a number (try 'tarvilon --help')\n",
                     2},
         ProgramCase{
-            "short_help", {"-h", "--", "S1"}, "", "tarvilon: unexpected argument 'S1' (try 'tarvilon --help')\n", 2}),
+            "short_help", {"-h", "--", "S1"}, "", "tarvilon: unexpected argument 'S1' (try 'tarvilon --help')\n", 2},
+        // Numbers are read whole: the screens' 171 of "171,75" would be a confident wrong answer.
+        ProgramCase{"frequency_with_a_comma",
+                    {"--frequency", "171,75"},
+                    "",
+                    "tarvilon: '171,75' is no frequency: ',75' follows the number; a fraction takes a point: "
+                    "'171.75' (try 'tarvilon --help')\n",
+                    2},
+        ProgramCase{"channel_with_a_letter_after",
+                    {"S12x"},
+                    "",
+                    "tarvilon: 'S12x' is no channel: 'x' follows the number (try 'tarvilon --help')\n",
+                    2},
+        ProgramCase{"frequency_of_an_option",
+                    {"--frequency", "--list"},
+                    "",
+                    "tarvilon: '--list' is no frequency: a frequency in MHz is wanted, such as 171.75 (try "
+                    "'tarvilon --help')\n",
+                    2},
+        ProgramCase{"every_number_form_still_read",
+                    {"S&H0C", "C&25", "s1.2e1", "C.21D2"},
+                    "S12\t238.25\nC21\t471.25\nS12\t238.25\nC21\t471.25\n",
+                    "",
+                    0},
+        ProgramCase{"right_to_left_override_escaped",
+                    {"--x\xe2\x80\xae"
+                     "21S"},
+                    "",
+                    "tarvilon: unknown option '--x\\xe2\\x80\\xae21S' (try 'tarvilon --help')\n",
+                    2}),
     [](const auto& info) { return info.param.name; });
+
+TEST(CommandLine, LinesOnStandardInputMayEndInCrLfAndBlankLinesAreSkipped) {
+  PipedProgram program(TARVILON_PROGRAM, With({"-"}));
+  program.Write("S12\r\nC21\r\n\n  \t\n");
+  EXPECT_EQ(program.Finish(), 0);
+  EXPECT_EQ(program.Output(), "S12\t238.25\nC21\t471.25\n");
+  EXPECT_EQ(program.Errors(), "");
+}
+
+TEST(CommandLine, AHugeArgumentIsShownBriefly) {
+  // The kernel takes at most 128 KiB for one argument.
+  const std::string escapes(128 * 1024 - 8, '\x1b');
+  PipedProgram program(TARVILON_PROGRAM, With({"--" + escapes}));
+  EXPECT_EQ(program.Finish(), 2);
+  EXPECT_LT(program.Errors().size(), 400u) << "512 KiB of message for 128 KiB of Esc bytes";
+  EXPECT_NE(program.Errors().find("\\x1b\\x1b...' (try"), std::string::npos) << program.Errors();
+}
 
 TEST(CommandLine, ListHasEveryWholeChannel) {
   PipedProgram program(TARVILON_PROGRAM, With({"--list"}));

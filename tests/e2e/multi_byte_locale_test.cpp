@@ -53,5 +53,50 @@ TEST_F(MultiByteLocale, AFourByteCharacterTypesNoDigits) {
   ExpectSettingsRestored();
 }
 
+// Characters the C library's tables lack but the sets' terminals send: the
+// IBM and NEC rows of CP932, Korean UHC, GBK beyond GB2312, Hong Kong's Big5
+// rows. Their trail bytes are the letters of the menu's keys.
+struct VendorCase {
+  const char* name;
+  const char* locale;
+  std::string bytes;
+};
+
+class VendorCharacter : public MultiByteLocale, public ::testing::WithParamInterface<VendorCase> {};
+
+TEST_P(VendorCharacter, IsOneIgnoredKeyNotTheLetterOfItsTrail) {
+  StartIn(GetParam().locale);
+  session_.Send(GetParam().bytes);
+  session_.Send("c");
+  EXPECT_TRUE(session_.WaitForText(3, "  Przeliczanie kanalow antenowych C")) << session_.ScreenDump();
+  EXPECT_EQ(session_.WaitExit(std::chrono::milliseconds(200)), TerminalSession::kStillRunning);
+  ExpectOnlyAsciiWritten();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, VendorCharacter,
+                         ::testing::Values(VendorCase{"cp932_ibm_row_trail_x", "ja_JP.SJIS", "\xfa\x58\xfa\x78"},
+                                           VendorCase{"cp932_nec_row_trail_s", "ja_JP.SJIS", "\xed\x73"},
+                                           VendorCase{"cp932_user_row_trail_x", "ja_JP.SJIS", "\xf0\x78"},
+                                           VendorCase{"cp932_last_lead_trail_s", "ja_JP.SJIS", "\xfc\x73"},
+                                           VendorCase{"uhc_hangul_trail_x", "ko_KR.EUC-KR", "\x81\x78"},
+                                           VendorCase{"uhc_hangul_trail_s", "ko_KR.EUC-KR", "\xa0\x73"},
+                                           VendorCase{"gbk_beyond_gb2312_trail_x", "zh_CN.GB2312", "\x81\x78"},
+                                           VendorCase{"hkscs_row_trail_s", "zh_TW.BIG5", "\x87\x73"},
+                                           VendorCase{"euc_jp_ibm_row_of_three_bytes", "ja_JP.EUC-JP", "\x8f\xf3\xf3"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MultiByteLocale, AFourByteCharacterBeyondTheTableTypesNoDigit) {
+  StartIn("zh_CN.GB18030");
+  session_.Send("s");
+  ASSERT_TRUE(session_.WaitUntil([](const TerminalSession& s) {
+    return s.CursorVisible() && s.CursorPosition() == Position{6, 64};
+  })) << session_.ScreenDump();
+  session_.Send("1\xfe\x39\xfe\x39\r");  // four bytes beyond Unicode's range, the last one a "9"
+  EXPECT_TRUE(session_.WaitForText(9, "        Kanalowi S 1 odpowiada czestotliwosc 105.25 MHz"))
+      << session_.ScreenDump();
+  session_.Send(" x");
+  EXPECT_EQ(session_.WaitExit(), 0);
+}
+
 }  // namespace
 }  // namespace e2e

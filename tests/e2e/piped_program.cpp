@@ -1,5 +1,7 @@
 #include "piped_program.h"
 
+#include <sys/resource.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -66,6 +68,7 @@ PipedProgram::PipedProgram(const std::string& program, const Options& options) {
   if (pid_ < 0) Fail("fork");
   if (pid_ == 0) {
     setsid();
+    if (options.stack_limit && setrlimit(RLIMIT_STACK, &*options.stack_limit) != 0) _exit(125);
     signal(SIGPIPE, SIG_DFL);  // as a shell would start it
     if (dup2(in[0], 0) < 0 || dup2(output_target, 1) < 0 || dup2(err[1], 2) < 0) _exit(125);
     execve(program.c_str(), argv.data(), envp.data());

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ class PipedProgram {
     // The pipe's reading end is closed before the program starts, so its
     // very first write finds no reader, however fast it is.
     bool output_reader_gone = false;
+    std::optional<rlimit> stack_limit;  // set in the child before it starts the program
   };
 
   // Throws std::system_error when the program cannot be started.

@@ -11,11 +11,13 @@
 namespace console {
 
 class IconvConverter;
+class MultiByteStructure;
 
 // The character set the terminal shows and types in, as tables built once:
 // the bytes that show each code page 852 cell byte, and for an 8-bit set the
 // cell byte each typed byte stands for. A multi-byte set (Shift_JIS, GBK,
-// Big5, GB18030, EUC-*) reads typed characters through iconv, whole.
+// Big5, GB18030, EUC-*) reads typed characters whole, by its byte structure,
+// and what each one is through iconv.
 class CharacterSet {
  public:
   // UTF-8, where every glyph of the code page has its own character.
@@ -26,7 +28,8 @@ class CharacterSet {
 
   // A set the C library's iconv can convert to, by the name a locale gives
   // its codeset ("ISO-8859-2", "CP1250", "CP852", "SJIS", "GBK"); nullopt
-  // when iconv does not know it or it does not keep ASCII as it is.
+  // when iconv does not know it, it does not keep ASCII as it is, or it is a
+  // multi-byte set whose byte structure this program does not know.
   static std::optional<CharacterSet> Named(const std::string& codeset);
 
   bool IsUtf8() const { return tables_->utf8; }
@@ -50,9 +53,6 @@ class CharacterSet {
   };
   Typed ReadTyped(std::string_view bytes) const;
 
-  // No typed character of a multi-byte set is longer.
-  static constexpr std::size_t kLongestCharacter = 4;
-
  private:
   static constexpr std::int16_t kNoCellByte = -1;
 
@@ -62,7 +62,8 @@ class CharacterSet {
     bool utf8 = false;
     std::array<std::string, 256> glyphs;
     std::array<std::int16_t, 128> typed_upper_half{};
-    std::shared_ptr<IconvConverter> multi_byte;  // from the set to UTF-32LE, for typed characters
+    std::shared_ptr<IconvConverter> multi_byte;           // from the set to UTF-32LE, for typed characters
+    std::shared_ptr<const MultiByteStructure> structure;  // where a multi-byte set's characters end
   };
 
   explicit CharacterSet(std::shared_ptr<const Tables> tables) : tables_(std::move(tables)) {}

@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "tarvilon: S0" + kNoSuch + "tarvilon: C1.5" + kNoSuch + "tarvilon: C15" + kNoSuch + "tarvilon: S1e40" +
                     kNoSuch,
                 1},
-        RunCase{"channel_of_no_number", {"Sabc"}, "", "tarvilon: Sabc" + kNoSuch, 1},
+        RunCase{
+            "channel_of_no_number", {"Sabc"}, "", "tarvilon: 'Sabc' is no channel: S or C and a number" + kTryHelp, 2},
         RunCase{"nearest", {"--frequency", "240"}, "S12\t238.25\n", "", 0},
         RunCase{"tie", {"--frequency", "171.75"}, "S10\t168.25\nC6\t175.25\n", "", 0},
         RunCase{"beyond_4_mhz",
@@ -108,10 +109,28 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"standard_input_line_of_no_channel",
                 {"-"},
                 "S1\t105.25\nS2\t112.25\n",
-                "tarvilon: 'S3\\x0d' is no channel: S or C and a number" + kTryHelp + "tarvilon: ''" +
-                    " is no channel: S or C and a number" + kTryHelp,
+                "tarvilon: 'S3\\x0d' is no channel: S or C and a number" + kTryHelp + "tarvilon: 'S4x'" +
+                    " is no channel: 'x' follows the number" + kTryHelp,
                 2,
-                "S1\nS3\r\n\nS2\n"}),
+                "S1\nS3\r\r\nS4x\nS2\n"},
+        // A CR before the LF ends the line with it; blank lines are skipped.
+        RunCase{"standard_input_crlf_and_blank_lines",
+                {"-"},
+                "S12\t238.25\nC21\t471.25\nS5\t133.25\n",
+                "",
+                0,
+                "S12\r\nC21\r\n\n   \n\t\r\nS5\r"},
+        RunCase{"comma_suggests_the_point",
+                {"--frequency", "171,75"},
+                "",
+                "tarvilon: '171,75' is no frequency: ',75' follows the number; a fraction takes a point: '171.75'" +
+                    kTryHelp,
+                2},
+        RunCase{"not_a_frequency",
+                {"--frequency", "--list"},
+                "",
+                "tarvilon: '--list' is no frequency: a frequency in MHz is wanted, such as 171.75" + kTryHelp,
+                2}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CommandLineRuns, ALineTooLongToHoldIsCutInItsMessage) {

@@ -38,13 +38,20 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{"version_short", {"-V"}, Form::kVersion},
                       FormCase{"channels", {"S12", "c5", "s1.1"}, Form::kChannels, {"S12", "c5", "s1.1"}},
                       FormCase{"channel_with_blanks", {"C 21"}, Form::kChannels, {"C 21"}},
-                      FormCase{"channel_of_letter_only", {"S"}, Form::kChannels, {"S"}},
+                      FormCase{"channel_with_blanks_after", {"C 21  "}, Form::kChannels, {"C 21  "}},
+                      FormCase{"every_number_form",
+                               {"S&H0C", "c&25", "S&b101", "s&o14", "S&q14", "C1.2e1", "C2.1D1", "S.5e1", "S12."},
+                               Form::kChannels,
+                               {"S&H0C", "c&25", "S&b101", "s&o14", "S&q14", "C1.2e1", "C2.1D1", "S.5e1", "S12."}},
                       FormCase{"channels_after_the_end", {"--", "S12"}, Form::kChannels, {"S12"}},
                       FormCase{"standard_input", {"-"}, Form::kStandardInput},
                       FormCase{"standard_input_after_the_end", {"--", "-"}, Form::kStandardInput},
                       FormCase{"list", {"--list"}, Form::kList},
                       FormCase{"frequency", {"--frequency", "238.25"}, Form::kFrequency, {}, "238.25"},
-                      FormCase{"negative_frequency", {"--frequency", "-5"}, Form::kFrequency, {}, "-5"}),
+                      FormCase{"negative_frequency", {"--frequency", "-5"}, Form::kFrequency, {}, "-5"},
+                      FormCase{"frequency_with_blanks", {"--frequency", " 240 "}, Form::kFrequency, {}, " 240 "},
+                      FormCase{"frequency_of_exponent", {"--frequency", "2.4e2"}, Form::kFrequency, {}, "2.4e2"},
+                      FormCase{"frequency_in_hexadecimal", {"--frequency", "&H1DB"}, Form::kFrequency, {}, "&H1DB"}),
     [](const auto& info) { return info.param.name; });
 
 struct RefusalCase {
@@ -52,6 +59,8 @@ struct RefusalCase {
   std::vector<std::string_view> arguments;
   UsageProblem problem;
   std::string_view offending;
+  std::string_view unread = {};
+  std::string suggestion = {};
 };
 
 class Refusals : public ::testing::TestWithParam<RefusalCase> {};
@@ -61,6 +70,8 @@ TEST_P(Refusals, NameTheArgumentAtFault) {
   EXPECT_EQ(command.form, Form::kUsageError);
   EXPECT_EQ(command.problem, GetParam().problem);
   EXPECT_EQ(command.offending, GetParam().offending);
+  EXPECT_EQ(command.unread, GetParam().unread);
+  EXPECT_EQ(command.suggestion, GetParam().suggestion);
 }
 
 const std::string kTooLong = "S" + std::string(256, '1');
@@ -86,7 +97,29 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"control_character", {"S1\x1b"}, UsageProblem::kNotAChannel, "S1\x1b"},
         RefusalCase{"bad_among_good", {"S1", "Q2", "C5"}, UsageProblem::kNotAChannel, "Q2"},
         RefusalCase{"frequency_without_value", {"--frequency"}, UsageProblem::kMissingFrequency, "--frequency"},
-        RefusalCase{"frequency_of_control_bytes", {"--frequency", "1\n2"}, UsageProblem::kNotAFrequency, "1\n2"}),
+        RefusalCase{"frequency_of_control_bytes", {"--frequency", "1\n2"}, UsageProblem::kNotAFrequency, "1\n2"},
+        // A number is read whole: what the screens would leave unread is a typo here.
+        RefusalCase{"channel_of_letter_only", {"S"}, UsageProblem::kNotAChannel, "S"},
+        RefusalCase{"channel_of_no_number", {"Sabc"}, UsageProblem::kNotAChannel, "Sabc"},
+        RefusalCase{"channel_beyond_the_reader", {"S1e307"}, UsageProblem::kNotAChannel, "S1e307"},
+        RefusalCase{"channel_with_a_comma", {"S12,5"}, UsageProblem::kNotAChannel, "S12,5", ",5", "S12.5"},
+        RefusalCase{"channel_with_a_letter_after", {"S12x"}, UsageProblem::kNotAChannel, "S12x", "x"},
+        RefusalCase{"channel_with_a_word_after", {"C5 abc"}, UsageProblem::kNotAChannel, "C5 abc", "abc"},
+        RefusalCase{"channel_with_two_commas", {"S1,2,3"}, UsageProblem::kNotAChannel, "S1,2,3", ",2,3"},
+        RefusalCase{"channel_radix_digit_out_of_base", {"S&O19"}, UsageProblem::kNotAChannel, "S&O19", "9"},
+        RefusalCase{"frequency_with_a_comma",
+                    {"--frequency", "171,75"},
+                    UsageProblem::kNotAFrequency,
+                    "171,75",
+                    ",75",
+                    "171.75"},
+        RefusalCase{
+            "frequency_with_a_letter_after", {"--frequency", "240x"}, UsageProblem::kNotAFrequency, "240x", "x"},
+        RefusalCase{"frequency_of_an_option", {"--frequency", "--list"}, UsageProblem::kNotAFrequency, "--list"},
+        RefusalCase{"frequency_empty", {"--frequency", ""}, UsageProblem::kNotAFrequency, ""},
+        RefusalCase{"frequency_of_nan", {"--frequency", "NaN"}, UsageProblem::kNotAFrequency, "NaN"},
+        RefusalCase{"frequency_of_exponent_only", {"--frequency", "e5"}, UsageProblem::kNotAFrequency, "e5"},
+        RefusalCase{"frequency_of_radix_sign_only", {"--frequency", "&"}, UsageProblem::kNotAFrequency, "&"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CommandLine, ChannelsOf255CharactersAreTheLongestTheLineEditorHolds) {
@@ -104,6 +137,16 @@ TEST(CommandLine, UsageMessagesAreOneLineNamingTheArgument) {
     EXPECT_NE(message.find("'extra'"), std::string::npos) << message;
     EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
   }
+}
+
+TEST(CommandLine, UsageMessagesNameWhatTheNumberLeftAndSuggestThePoint) {
+  EXPECT_EQ(app::UsageMessage(UsageProblem::kNotAFrequency, "171,75", ",75", "171.75"),
+            "tarvilon: '171,75' is no frequency: ',75' follows the number; a fraction takes a point: '171.75' (try "
+            "'tarvilon --help')\n");
+  EXPECT_EQ(app::UsageMessage(UsageProblem::kNotAChannel, "S12x", "x"),
+            "tarvilon: 'S12x' is no channel: 'x' follows the number (try 'tarvilon --help')\n");
+  EXPECT_EQ(app::UsageMessage(UsageProblem::kNotAFrequency, "e5"),
+            "tarvilon: 'e5' is no frequency: a frequency in MHz is wanted, such as 171.75 (try 'tarvilon --help')\n");
 }
 
 TEST(CommandLine, HelpFitsOneScreenAndShowsEveryForm) {

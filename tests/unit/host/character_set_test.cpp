@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedInSet{"big5_trail_at", "BIG5", "\xa4\x40", true, 2, std::nullopt},
                     TypedInSet{"euc_jp_l_stroke_of_three_bytes", "EUC-JP", "\x8f\xa9\xc8", true, 3, 0x88},
                     TypedInSet{"euc_jp_hiragana", "EUC-JP", "\xa4\xa2", true, 2, std::nullopt},
-                    TypedInSet{"euc_jp_lead_before_a_letter", "EUC-JP", "\xa4x", true, 2, std::nullopt},
+                    TypedInSet{"euc_jp_lead_before_a_letter", "EUC-JP", "\xa4x", true, 1, std::nullopt},
                     TypedInSet{"euc_kr_hangul", "EUC-KR", "\xb0\xa1", true, 2, std::nullopt},
                     TypedInSet{"euc_tw_four_bytes", "EUC-TW", "\x8e\xa2\xa1\xa1", true, 4, std::nullopt},
                     TypedInSet{"eight_bit_set_byte_by_byte", "ISO-8859-2", "\xb3\xb3", true, 1, 0x88}),

@@ -302,5 +302,26 @@ TEST_P(WholeLines, AgreeWithTheLibraryOverTheExponentRange) {
 
 INSTANTIATE_TEST_SUITE_P(EachArithmetic, WholeLines, ::testing::ValuesIn(testing_support::Arithmetics()));
 
+// How far an item reaches: the command line refuses what lies beyond it.
+struct ReachCase {
+  std::string_view text;
+  std::size_t read;
+};
+
+class ItemReach : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(ItemReach, CoversTheBlanksBeforeAndTheItemOnly) {
+  std::size_t read = 0;
+  ASSERT_TRUE(ReadNumberItem(GetParam().text, read).has_value());
+  EXPECT_EQ(read, GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, ItemReach,
+                         ::testing::Values(ReachCase{"12", 2}, ReachCase{"  12  ", 4}, ReachCase{"171,75", 3},
+                                           ReachCase{"12x", 2}, ReachCase{"1.5e3x", 5}, ReachCase{"1e+3,", 4},
+                                           ReachCase{"12.", 3}, ReachCase{".5.5", 2}, ReachCase{"-7-", 2},
+                                           ReachCase{"&H1DBG", 5}, ReachCase{"&O19", 3}, ReachCase{"&b102", 4},
+                                           ReachCase{"&17 ", 3}));
+
 }  // namespace
 }  // namespace console
