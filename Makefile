@@ -15,7 +15,7 @@ ifeq ($(filter x86_64 i386 i486 i586 i686,$(shell uname -m)),)
 PACKAGES_build        += libmpfr-dev
 endif
 # The tests and the fuzzers check the software working precision on x86 too.
-PACKAGES_test         := $(PACKAGES_build) libgtest-dev libvterm-dev pkg-config mandoc groff-base libmpfr-dev screen
+PACKAGES_test         := $(PACKAGES_build) libgtest-dev libvterm-dev pkg-config mandoc groff-base libmpfr-dev screen zsh
 PACKAGES_test-clang   := $(PACKAGES_test) clang
 PACKAGES_test-asan    := $(PACKAGES_test)
 PACKAGES_test-software := $(PACKAGES_test)
