@@ -6,6 +6,7 @@
 // terminal emulator, takes it to each screen and writes FOLDER/screen-*.svg,
 // one line per file written on standard output. The terminal is fixed (xterm,
 // PC colours, UTF-8) so that the pictures do not follow the caller's own.
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <fstream>
