@@ -15,7 +15,7 @@ ifeq ($(filter x86_64 i386 i486 i586 i686,$(shell uname -m)),)
 PACKAGES_build        += libmpfr-dev
 endif
 # The tests and the fuzzers check the software working precision on x86 too.
-PACKAGES_test         := $(PACKAGES_build) libgtest-dev libvterm-dev pkg-config mandoc groff-base libmpfr-dev screen
+PACKAGES_test         := $(PACKAGES_build) libgtest-dev libvterm-dev pkg-config mandoc groff-base libmpfr-dev screen zsh
 PACKAGES_test-clang   := $(PACKAGES_test) clang
 PACKAGES_test-asan    := $(PACKAGES_test)
 PACKAGES_test-software := $(PACKAGES_test)
@@ -25,13 +25,14 @@ PACKAGES_test-arm64   := cmake ninja-build g++-aarch64-linux-gnu qemu-user \
 # libclang-rt-14-dev holds the libFuzzer runtime clang++ links the fuzz targets with.
 PACKAGES_fuzz         := cmake ninja-build clang libclang-rt-14-dev libmpfr-dev libncurses-dev
 PACKAGES_bench        := $(PACKAGES_test)
+PACKAGES_pictures     := $(PACKAGES_test)
 PACKAGES_format-check := clang-format
 # dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies for CPack.
 PACKAGES_package      := $(PACKAGES_build) dpkg-dev file lintian
 
 ENSURE_PACKAGES = @./tools/ensure-packages $(PACKAGES_$@)
 
-.PHONY: run build test test-clang test-asan test-software test-arm64 fuzz bench package format format-check clean
+.PHONY: run build test test-clang test-asan test-software test-arm64 fuzz bench pictures package format format-check clean
 
 # One suite: its packages, then configure, build and run the tests of a preset.
 define run_suite
@@ -83,6 +84,13 @@ bench:
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench --target tarvilon_bench
 	./build/bench/bench/tarvilon_bench
+
+# The screens as SVG pictures in doc/ (the README shows them), drawn from the
+# program's real output; the dev suite fails when they are out of date.
+pictures:
+	$(ENSURE_PACKAGES)
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev --target pictures
 
 # The Debian package of the release program, in build/release/packages/,
 # then its checks: contents, --version of the unpacked program, lintian.

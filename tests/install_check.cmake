@@ -5,9 +5,21 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PR
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(path bin/tarvilon share/man/man1/tarvilon.1.gz share/doc/tarvilon/changelog.gz share/doc/tarvilon/copyright)
+foreach(path bin/tarvilon share/man/man1/tarvilon.1.gz share/doc/tarvilon/changelog.gz share/doc/tarvilon/copyright
+             share/bash-completion/completions/tarvilon share/zsh/vendor-completions/_tarvilon)
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "${path} was not installed")
+  endif()
+endforeach()
+# The completions are installed as written, under the names the shells look for.
+foreach(pair "bash-completion/completions/tarvilon=tarvilon.bash" "zsh/vendor-completions/_tarvilon=_tarvilon")
+  string(REPLACE "=" ";" pair "${pair}")
+  list(GET pair 0 installed)
+  list(GET pair 1 source)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${PREFIX}/share/${installed}"
+                          "${SOURCE_DIR}/completion/${source}" RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 0)
+    message(FATAL_ERROR "share/${installed} is not completion/${source}")
   endif()
 endforeach()
 execute_process(COMMAND gzip -dc "${PREFIX}/share/man/man1/tarvilon.1.gz" OUTPUT_VARIABLE page RESULT_VARIABLE status)

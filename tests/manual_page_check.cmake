@@ -11,7 +11,7 @@ execute_process(COMMAND ${groff_path} -ww -man -z ${PAGE} OUTPUT_VARIABLE groff_
 if(NOT "${mandoc_says}${groff_says}" STREQUAL "")
   message(FATAL_ERROR "the manual page is not clean:\n${mandoc_says}${groff_says}")
 endif()
-foreach(section "SYNOPSIS" "COMMAND LINE" "OPTIONS" "EXIT STATUS" "SEE ALSO")
+foreach(section "SYNOPSIS" "COMMAND LINE" "OPTIONS" "EXIT STATUS" "FILES" "EXAMPLES" "SEE ALSO")
   file(READ ${PAGE} page)
   string(FIND "${page}" ".SH ${section}\n" at)
   if(at EQUAL -1)

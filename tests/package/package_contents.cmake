@@ -46,9 +46,11 @@ file(GLOB_RECURSE files RELATIVE "${unpacked}" "${unpacked}/*")
 list(SORT files)
 set(expected_files
     usr/bin/tarvilon
+    usr/share/bash-completion/completions/tarvilon
     usr/share/doc/tarvilon/changelog.gz
     usr/share/doc/tarvilon/copyright
-    usr/share/man/man1/tarvilon.1.gz)
+    usr/share/man/man1/tarvilon.1.gz
+    usr/share/zsh/vendor-completions/_tarvilon)
 if(NOT files STREQUAL expected_files)
   message(FATAL_ERROR "the package holds\n  ${files}\nnot\n  ${expected_files}")
 endif()
@@ -70,3 +72,10 @@ expect_match("the copyright file" "${copyright}"
              "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")
 expect_match("the copyright file" "${copyright}" "\nUpstream-Contact: ${MAINTAINER}\n")
 expect_match("the copyright file" "${copyright}" "\n\nFiles: \\*\nCopyright: [0-9]+ [^\n]+\nLicense: ${LICENSE_NAME}\n [^\n]+")
+
+# The completions as the shells load them: bash registers the function for the
+# command, zsh's compinit takes the file for the command it names.
+file(READ "${unpacked}/usr/share/bash-completion/completions/tarvilon" bash_completion)
+expect_match("the bash completion" "${bash_completion}" "\ncomplete -F _tarvilon tarvilon\n")
+file(READ "${unpacked}/usr/share/zsh/vendor-completions/_tarvilon" zsh_completion)
+expect_match("the zsh completion" "${zsh_completion}" "^#compdef tarvilon\n")

@@ -1,0 +1,44 @@
+# bash completion for tarvilon                             -*- shell-script -*-
+#
+# The options, and the channel names of the three plans (S1-S20, C1-C12,
+# C21-C69) in the case of the letter typed. An option stands alone on the
+# command line, so after one nothing more is offered; after --frequency a
+# number in MHz is wanted, and no name would be one.
+
+_tarvilon()
+{
+    local cur=${COMP_WORDS[COMP_CWORD]}
+    local i word options_ended='' channels_given=''
+    COMPREPLY=()
+
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        word=${COMP_WORDS[i]}
+        if [[ -z $options_ended && $word == -- ]]; then
+            options_ended=yes
+        elif [[ -z $options_ended && $word == -* ]]; then
+            return 0
+        else
+            channels_given=yes
+        fi
+    done
+
+    local options=''
+    if [[ -z $options_ended && -z $channels_given ]]; then
+        options='-h --help -V --version --list --frequency - --'
+    fi
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "$options" -- "$cur"))
+        return 0
+    fi
+
+    local cable=S antenna=C
+    if [[ $cur == [sc]* ]]; then
+        cable=s antenna=c
+    fi
+    local channels=()
+    for ((i = 1; i <= 20; i++)); do channels+=("$cable$i"); done
+    for ((i = 1; i <= 12; i++)); do channels+=("$antenna$i"); done
+    for ((i = 21; i <= 69; i++)); do channels+=("$antenna$i"); done
+    COMPREPLY=($(compgen -W "$options ${channels[*]}" -- "$cur"))
+}
+complete -F _tarvilon tarvilon

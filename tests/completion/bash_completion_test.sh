@@ -1,0 +1,63 @@
+#!/bin/bash
+# Completes command lines with the bash completion of tarvilon in this bash,
+# as bash itself would call it, and compares what it offers:
+#   bash_completion_test.sh COMPLETION_FILE
+set -u
+# shellcheck source=/dev/null
+source "$1" || exit 1
+
+if [[ $(complete -p tarvilon) != 'complete -F _tarvilon tarvilon' ]]; then
+    echo "the file does not register _tarvilon for tarvilon: $(complete -p tarvilon 2>&1)"
+    exit 1
+fi
+
+cable=$(echo S{1..20})
+antenna=$(echo C{1..12} C{21..69})
+options='-h --help -V --version --list --frequency - --'
+
+failures=0
+# Completes LINE, the cursor at its end (a trailing blank starts a new, empty
+# word), and expects the words of EXPECTED in any order.
+expect() {
+    local line=$1 expected=$2
+    read -ra COMP_WORDS <<<"$line"
+    [[ $line == *' ' ]] && COMP_WORDS+=('')
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMP_LINE=$line
+    COMP_POINT=${#line}
+    COMPREPLY=()
+    _tarvilon tarvilon "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    local got want
+    got=$(printf '%s\n' "${COMPREPLY[@]}" | sort | xargs)
+    want=$(printf '%s\n' $expected | sort | xargs)
+    if [[ $got != "$want" ]]; then
+        echo "'$line<Tab>' offers [$got], not [$want]"
+        failures=$((failures + 1))
+    fi
+}
+
+expect 'tarvilon ' "$options $cable $antenna"
+expect 'tarvilon S2' 'S2 S20'
+expect 'tarvilon c6' "c6 $(echo c6{0..9})"
+expect 'tarvilon s' "$(echo s{1..20})"
+expect 'tarvilon C' "$antenna"
+expect 'tarvilon C7' 'C7'
+expect 'tarvilon C1' "$(echo C1 C1{0..2})"
+expect 'tarvilon x' ''
+expect 'tarvilon --' '--help --version --list --frequency --'
+expect 'tarvilon --f' '--frequency'
+expect 'tarvilon -V' '-V'
+# A number is wanted after --frequency, and nothing after an option.
+expect 'tarvilon --frequency ' ''
+expect 'tarvilon --frequency 17' ''
+expect 'tarvilon --list ' ''
+expect 'tarvilon - ' ''
+expect 'tarvilon --frequency 171.75 ' ''
+# Beside channels, and after --, only channels.
+expect 'tarvilon S12 ' "$cable $antenna"
+expect 'tarvilon S12 c2' "$(echo c2 c2{1..9})"
+expect 'tarvilon S12 -' ''
+expect 'tarvilon -- ' "$cable $antenna"
+expect 'tarvilon -- -' ''
+
+exit $((failures > 0))

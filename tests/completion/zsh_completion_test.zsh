@@ -1,0 +1,86 @@
+#!/usr/bin/zsh -f
+# Completes command lines with the zsh completion of tarvilon in a real
+# interactive zsh (on a pseudo-terminal, through zsh/zpty), with compinit
+# loading _tarvilon from its folder, and compares the matches it offers:
+#   zsh -f zsh_completion_test.zsh FOLDER_OF__tarvilon
+# Tab runs a completion widget that records every match the completion adds
+# (compadd) and prints them between markers, one line.
+emulate -L zsh
+zmodload zsh/zpty || exit 1
+readonly folder=${1:A}
+[[ -r $folder/_tarvilon ]] || { print -u2 "no _tarvilon in $folder"; exit 1 }
+
+readonly setup='
+PS1="" PS2="" RPS1=""
+unsetopt zle_bracketed_paste 2>/dev/null
+fpath=('${(q)folder}' $fpath)
+autoload -Uz compinit && compinit -u -D
+compadd() {
+  # Calls that only compute, or add no words, are passed on untouched.
+  if (( ${@[(I)-([OAD]*|[a-zA-Z]#[OAD])]} )); then builtin compadd "$@"; return; fi
+  local -a added
+  builtin compadd -O added "$@"
+  captured+=($added)
+  builtin compadd "$@"
+}
+capture-matches() {
+  typeset -ga captured=()
+  _main_complete
+  print -rn -- $'"'"'\n'"'"'"<<<$captured>>>"$'"'"'\n'"'"'
+  compstate[insert]="" compstate[list]=""
+}
+zle -C capture-matches complete-word capture-matches
+bindkey "^I" capture-matches
+# Quoted apart, so that the echo of this line by the terminal is no READY.
+print "RE""ADY"
+'
+
+# The shell reads its typed lines one at a time: the set-up goes in a file.
+readonly work=$(mktemp -d) || exit 1
+trap 'rm -rf -- $work' EXIT
+print -r -- "$setup" >$work/setup.zsh
+zpty -b shell zsh -f -i || exit 1
+zpty -w shell "source ${(q)work}/setup.zsh"
+zpty -r -m shell ignored '*READY*' || { print -u2 "the shell did not start"; exit 1 }
+
+integer failures=0
+# Types LINE and Tab, and expects the words of EXPECTED (sorted, unique).
+expect() {
+  local line=$1 expected=$2 out got
+  zpty -w -n shell "$line"$'\t'
+  if ! zpty -r -m -t shell out '*<<<*>>>*' 2>/dev/null && ! zpty -r -m shell out '*<<<*>>>*'; then
+    print "'$line<Tab>': no answer"; (( failures++ )); return
+  fi
+  local -a got_words=(${=${${out##*<<<}%%>>>*}})
+  got=${(j: :)${(ou)got_words}}
+  local -a want=(${=expected})
+  want=(${(ou)want})
+  if [[ $got != ${(j: :)want} ]]; then
+    print "'$line<Tab>' offers [$got], not [${(j: :)want}]"
+    (( failures++ ))
+  fi
+  # Ctrl-U empties the line for the next case.
+  zpty -w -n shell $'\C-u'
+}
+
+readonly -a cable=(S{1..20}) antenna=(C{1..12} C{21..69}) cable_typed_small=(s{1..20}) c6_on=(c6 c6{0..9})
+readonly option_words='-h --help -V --version --list --frequency - --'
+
+# As for every command in zsh, options come once a "-" is typed (the style
+# prefix-needed, true unless the user sets it false).
+expect 'tarvilon ' "$cable $antenna"
+expect 'tarvilon -' "$option_words"
+expect 'tarvilon S2' 'S2 S20'
+expect 'tarvilon c6' "$c6_on"
+expect 'tarvilon s' "$cable_typed_small"
+expect 'tarvilon C7' 'C7'
+expect 'tarvilon x' ''
+expect 'tarvilon --f' '--frequency'
+expect 'tarvilon --frequency ' ''
+expect 'tarvilon --list ' ''
+expect 'tarvilon S12 ' "$cable $antenna"
+expect 'tarvilon S12 -' ''
+expect 'tarvilon -- ' "$cable $antenna"
+
+zpty -d shell
+exit $(( failures > 0 ))
