@@ -17,15 +17,12 @@ using console::Console;
 using console::Position;
 using converter::ConverterState;
 using converter::ScreenId;
+using testing_support::Painted;
 using testing_support::ScriptedHost;
-using testing_support::TextRun;
 using testing_support::TrimmedRow;
 
 namespace texts = converter::texts;
 
-constexpr console::TextAttribute kBar = 30;
-constexpr console::TextAttribute kBody = 7;
-constexpr console::TextAttribute kWhite = 15;
 constexpr console::TextAttribute kGreen = 10;
 constexpr console::TextAttribute kRed = 12;
 
@@ -80,18 +77,17 @@ TEST(CableScreen, MatchesItsLayoutAfterAConversion) {
   v.host.Type(console::CharacterKey(13));
   EXPECT_THROW(converter::ConversionScreen(v.console, v.state, Plan::kCable), testing_support::ScriptExhausted);
   const auto& shown = v.host.LastFrame();
-  testing_support::ExpectLayout(shown.screen, {
-                                                  TextRun{3, 1, Utf8(texts::CableTitle), kBar},
-                                                  TextRun{6, 1, Utf8(texts::ChannelPrompt), kBody},
-                                                  TextRun{6, 64, "1", kGreen},
-                                                  TextRun{9, 1, "        Kanałowi S", kBody},
-                                                  TextRun{9, 19, " 1 ", kWhite},
-                                                  TextRun{9, 22, "odpowiada częstotliwość", kBody},
-                                                  TextRun{9, 45, " 105.25 ", kWhite},
-                                                  TextRun{9, 53, "MHz", kBody},
-                                                  TextRun{18, 1, Utf8(texts::PressAnyKey), kBody},
-                                                  TextRun{23, 1, Utf8(texts::MakerNotice), kBar},
-                                              });
+  const testing_support::ScreenRows expected = {
+      {3, "  Przeliczanie kanałów kablowych S                                       v1.0 ",
+       "YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY"},
+      {6, "        Podaj kanał, który chcesz przeliczyć na częstoliwość : 1",
+       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggG"},
+      {9, "        Kanałowi S 1 odpowiada częstotliwość 105.25 MHz",
+       "ggggggggggggggggggWWWgggggggggggggggggggggggWWWWWWWWggg"},
+      {18, "  Naciśnij dowolny klawisz aby kontynuować...", "ggggggggggggggggggggggggggggggggggggggggggggg"},
+      {23, Utf8(texts::MakerNotice), Painted('Y', Utf8(texts::MakerNotice))},
+  };
+  testing_support::ExpectScreen(shown.screen, expected);
   EXPECT_EQ(shown.cursor.at, (Position{19, 1}));
   EXPECT_FALSE(shown.cursor.visible);
 }
@@ -100,11 +96,14 @@ TEST(ConversionScreens, EditingStartsAtColumn64InLightGreenWithTheCursorShown) {
   Visit v;
   EXPECT_THROW(converter::ConversionScreen(v.console, v.state, Plan::kUhf), testing_support::ScriptExhausted);
   const auto& shown = v.host.LastFrame();
-  testing_support::ExpectLayout(shown.screen, {
-                                                  TextRun{3, 1, Utf8(texts::UhfTitle), kBar},
-                                                  TextRun{6, 1, Utf8(texts::ChannelPrompt), kBody},
-                                                  TextRun{23, 1, Utf8(texts::MakerNotice), kBar},
-                                              });
+  const testing_support::ScreenRows expected = {
+      {3, "  Przeliczanie kanałów antenowych z zakresu 21-69                        v1.0 ",
+       "YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY"},
+      {6, "        Podaj kanał, który chcesz przeliczyć na częstoliwość : ",
+       "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg"},
+      {23, Utf8(texts::MakerNotice), Painted('Y', Utf8(texts::MakerNotice))},
+  };
+  testing_support::ExpectScreen(shown.screen, expected);
   EXPECT_TRUE(shown.cursor.visible);
   EXPECT_EQ(shown.cursor.at, (Position{6, 64}));
   EXPECT_EQ(shown.screen.Attribute(), kGreen);
