@@ -16,6 +16,7 @@
 #include "run_end.h"
 #include "signal_sets.h"
 #include "size_notice.h"
+#include "terminal_sequences.h"
 #include "tick_clock.h"
 
 namespace console {
@@ -275,7 +276,7 @@ void TtyHost::HandBack(FrameWriter::LeaveAt at) noexcept {
   try {
     std::string bytes = writer_.Leave(at);
     // CAN ends an escape sequence a cut frame left open.
-    if (frame_cut_ && !bytes.empty()) bytes.insert(0, 1, '\x18');
+    if (frame_cut_ && !bytes.empty()) bytes.insert(0, 1, sequence::kCancel);
     written = WriteBefore(bytes, deadline);
   } catch (...) {
     // Out of memory for a few bytes: the settings below still go back.
@@ -322,7 +323,7 @@ void TtyHost::Repaint() {
 bool TtyHost::WriteAll(const std::string& bytes) {
   if (frame_cut_ && !bytes.empty()) {
     frame_cut_ = false;
-    return WriteAll('\x18' + bytes);  // CAN ends a sequence the cut frame left open
+    return WriteAll(sequence::kCancel + bytes);  // CAN ends a sequence the cut frame left open
   }
   std::size_t done = 0;
   while (done < bytes.size()) {
