@@ -12,10 +12,10 @@ namespace console::sequence {
 
 // Control bytes; line feed and backspace move the cursor, as no output
 // processing turns them into anything else.
-inline constexpr char kLineFeed = static_cast<char>(character_code::kLineFeed);         // one row down
-inline constexpr char kCarriageReturn = static_cast<char>(character_code::kEnter);      // to column 1
-inline constexpr char kBackspace = static_cast<char>(character_code::kBackspace);       // one column left
-inline constexpr char kCancel = static_cast<char>(character_code::kCancel);             // ends a sequence cut off
+inline constexpr char kLineFeed = static_cast<char>(character_code::kLineFeed);     // one row down
+inline constexpr char kCarriageReturn = static_cast<char>(character_code::kEnter);  // to column 1
+inline constexpr char kBackspace = static_cast<char>(character_code::kBackspace);   // one column left
+inline constexpr char kCancel = static_cast<char>(character_code::kCancel);         // ends a sequence cut off
 inline constexpr char kControlSequence[] = {static_cast<char>(character_code::kEsc), '[', '\0'};  // CSI
 
 // Modes the host takes the terminal over with and hands it back in.
@@ -33,14 +33,14 @@ inline constexpr char kCursorUp[] = "\x1b[A";          // one row up
 inline constexpr char kCursorForward[] = "\x1b[C";     // one column right
 
 // Final bytes of the control sequences that take a number.
-inline constexpr char kPositionFinal = 'H';          // row;column
-inline constexpr char kUpFinal = 'A';                // rows up
-inline constexpr char kDownFinal = 'B';              // rows down
-inline constexpr char kForwardFinal = 'C';           // columns right
-inline constexpr char kBackFinal = 'D';              // columns left
-inline constexpr char kColumnFinal = 'G';            // to this column of the row
-inline constexpr char kEraseCharactersFinal = 'X';   // this many cells from the cursor, cursor kept
-inline constexpr char kRenditionFinal = 'm';         // SGR: colours and blink by parameters
+inline constexpr char kPositionFinal = 'H';         // row;column
+inline constexpr char kUpFinal = 'A';               // rows up
+inline constexpr char kDownFinal = 'B';             // rows down
+inline constexpr char kForwardFinal = 'C';          // columns right
+inline constexpr char kBackFinal = 'D';             // columns left
+inline constexpr char kColumnFinal = 'G';           // to this column of the row
+inline constexpr char kEraseCharactersFinal = 'X';  // this many cells from the cursor, cursor kept
+inline constexpr char kRenditionFinal = 'm';        // SGR: colours and blink by parameters
 
 // CSI count final: a move or an erase by `count`.
 inline std::string ControlSequence(int count, char final_byte) {
@@ -54,8 +54,6 @@ inline std::string CursorPosition(int row, int column) {
 }
 
 // SGR with its parameters, already joined by ';'.
-inline std::string Rendition(const std::string& parameters) {
-  return kControlSequence + parameters + kRenditionFinal;
-}
+inline std::string Rendition(const std::string& parameters) { return kControlSequence + parameters + kRenditionFinal; }
 
 }  // namespace console::sequence

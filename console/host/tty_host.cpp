@@ -81,7 +81,7 @@ TtyHost::TtyHost(int fd, const termios& saved, const TerminalProfile& profile)
       emergency_(fd, saved),
       start_ns_(MonotonicNs()),
       decoder_(profile.characters),
-      writer_(profile.characters, profile.colours, profile.erasure) {
+      writer_(profile) {
   // Writes never block: a terminal that reads nothing must not keep a signal
   // waiting, nor the hand-back.
   file_flags_ = fcntl(fd, F_GETFL);
