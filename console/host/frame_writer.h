@@ -9,6 +9,7 @@
 #include "host.h"
 #include "pen.h"
 #include "screen.h"
+#include "terminal_profile.h"
 
 namespace console {
 
@@ -29,9 +30,10 @@ class FrameWriter {
     kFreshRow,        // any other end: column 1 of the row below everything shown
   };
 
-  explicit FrameWriter(const CharacterSet& characters = CharacterSet::Utf8(), ColourForm colours = ColourForm::kSixteen,
-                       Erasure erasure = Erasure::kCurrentBackground)
-      : characters_(characters), colours_(colours), erasure_(erasure) {}
+  // Writes for the terminal the profile describes: its character set, its
+  // colour form and what erasing leaves.
+  explicit FrameWriter(const TerminalProfile& profile = {})
+      : characters_(profile.characters), colours_(profile.colours), erasure_(profile.erasure) {}
 
   // Bytes that make the terminal show these cells and this cursor. The first
   // frame, and the first after Invalidate, clears the terminal and sets its
