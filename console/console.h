@@ -1,6 +1,11 @@
 #pragma once
 
-// The operations the converter paints, reads and ends the run with.
+// The operations the converter paints, reads and ends the run with: the
+// console's whole face, as the text-mode machine offers it. The converter
+// uses most of them; PrintNumber, WriteChars, StoreSingle and the question
+// mark of InputNumber it does not call today, and they are kept, complete and
+// tested, for screens that print a value, write raw codes, store a value in
+// single precision with its run-time error, or ask a question.
 
 #include <cstdint>
 #include <optional>
@@ -17,8 +22,8 @@
 
 namespace console {
 
-// How InputNumber frames the typed line: "? " after the prompt, and a new
-// line once Enter has ended it.
+// How InputNumber frames the typed line: "? " after the prompt (no converter
+// screen asks with one today), and a new line once Enter has ended it.
 struct InputNumberOptions {
   bool question_mark = false;
   bool line_end = false;
