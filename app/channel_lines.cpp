@@ -45,10 +45,10 @@ std::string Line(char letter, const converter::ConvertedChannel& converted) {
 
 struct WholeChannel {
   std::string line;
-  console::Real frequency;
+  numbers::Real frequency;
 };
 
-console::Real Distance(console::Real a, console::Real b) { return a < b ? b - a : a - b; }
+numbers::Real Distance(numbers::Real a, numbers::Real b) { return a < b ? b - a : a - b; }
 
 std::vector<WholeChannel> EveryWholeChannel() {
   converter::ConverterState state;
@@ -56,7 +56,7 @@ std::vector<WholeChannel> EveryWholeChannel() {
   std::vector<WholeChannel> channels;
   for (const PlanRow& row : kPlans) {
     for (int channel = row.whole_channels.first; channel <= row.whole_channels.last; ++channel) {
-      const auto converted = converter::ConvertChannel(row, console::Real(channel), state);
+      const auto converted = converter::ConvertChannel(row, numbers::Real(channel), state);
       if (converted) channels.push_back({Line(row.letter, *converted), converted->frequency});
     }
   }
@@ -79,7 +79,7 @@ bool IsChannelArgument(std::string_view argument) {
 
 std::optional<std::string_view> UnreadAfterNumber(std::string_view number_text) {
   std::size_t read = 0;
-  if (!console::ReadNumberItem(number_text, read)) return std::nullopt;
+  if (!numbers::ReadNumberItem(number_text, read)) return std::nullopt;
   std::string_view rest = number_text.substr(read);
   rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
   return rest;
@@ -91,7 +91,7 @@ std::optional<std::string> ChannelLine(std::string_view argument, converter::Con
   // The plans of one letter do not overlap: the first that accepts answers.
   for (const PlanRow& row : kPlans) {
     if (row.letter != *letter) continue;
-    if (const auto converted = converter::ConvertChannel(row, console::ParseNumber(argument.substr(1)), state)) {
+    if (const auto converted = converter::ConvertChannel(row, numbers::ParseNumber(argument.substr(1)), state)) {
       return Line(row.letter, *converted);
     }
   }
@@ -105,9 +105,9 @@ std::vector<std::string> ListLines() {
 }
 
 std::vector<std::string> NearestChannelLines(std::string_view mhz_text) {
-  const console::Real asked = console::ParseNumber(mhz_text);
+  const numbers::Real asked = numbers::ParseNumber(mhz_text);
   const std::vector<WholeChannel> channels = EveryWholeChannel();
-  console::Real nearest = kNearestLimitMhz;
+  numbers::Real nearest = kNearestLimitMhz;
   for (const WholeChannel& channel : channels) {
     if (Distance(channel.frequency, asked) < nearest) nearest = Distance(channel.frequency, asked);
   }

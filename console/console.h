@@ -41,18 +41,18 @@ class Console {
   void Locate(std::optional<std::int16_t> row, std::optional<std::int16_t> column);
   void PrintText(std::string_view text);
   void NewLine();
-  void PrintNumber(Real value);
+  void PrintNumber(numbers::Real value);
   void WriteChars(std::string_view characters) { screen_.WriteChars(characters); }
 
   // Input.
   KeyCode WaitKey();
   std::string ReadKey(std::int16_t count);
-  void Delay(Real seconds);
+  void Delay(numbers::Real seconds);
   void EditLine();
-  Real InputNumber(std::string_view prompt, InputNumberOptions options);
+  numbers::Real InputNumber(std::string_view prompt, InputNumberOptions options);
 
   // Numbers and ends of the run.
-  float StoreSingle(Real value, int location);
+  float StoreSingle(numbers::Real value, int location);
   [[noreturn]] void EndProgram();
   [[noreturn]] void ReportError(int number, int location);
 

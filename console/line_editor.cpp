@@ -38,12 +38,12 @@ void Console::EditLine() {
   cursor_visible_ = cursor_was_visible;
 }
 
-Real Console::InputNumber(std::string_view prompt, InputNumberOptions options) {
+numbers::Real Console::InputNumber(std::string_view prompt, InputNumberOptions options) {
   screen_.WriteChars(prompt);
   if (options.question_mark) screen_.WriteChars("? ");
   EditLine();
   if (options.line_end) NewLine();
-  return ParseNumber(input_line_.Text());
+  return numbers::ParseNumber(input_line_.Text());
 }
 
 }  // namespace console

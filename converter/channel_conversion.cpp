@@ -5,10 +5,10 @@
 
 namespace converter {
 
-std::optional<ConvertedChannel> ConvertChannel(const PlanRow& plan, console::Real typed, ConverterState& state) {
+std::optional<ConvertedChannel> ConvertChannel(const PlanRow& plan, numbers::Real typed, ConverterState& state) {
   // A channel too large for single precision is just another channel that no
   // plan has: refused, not an end of the run.
-  const std::optional<float> stored = console::StoredSingle(typed);
+  const std::optional<float> stored = numbers::StoredSingle(typed);
   if (!stored) return std::nullopt;
   state.*plan.channel = *stored;
   if (!plan.accepts(*stored)) return std::nullopt;
@@ -17,8 +17,8 @@ std::optional<ConvertedChannel> ConvertChannel(const PlanRow& plan, console::Rea
   converted.channel = *stored;
   converted.frequency = plan.frequency(state);
   // Accepted channels and their frequencies are finite, so both texts exist.
-  converted.channel_text = console::NumberText(console::Real(converted.channel)).value();
-  converted.frequency_text = console::NumberText(converted.frequency).value();
+  converted.channel_text = numbers::NumberText(numbers::Real(converted.channel)).value();
+  converted.frequency_text = numbers::NumberText(converted.frequency).value();
   return converted;
 }
 

@@ -16,7 +16,7 @@ namespace converter {
 
 struct ConvertedChannel {
   float channel = 0;            // as stored in the plan's channel field
-  console::Real frequency = 0;  // as shown: the cable sum unstored, the antenna plans' Frequency
+  numbers::Real frequency = 0;  // as shown: the cable sum unstored, the antenna plans' Frequency
   std::string channel_text;     // both number texts with their blanks, as the result row prints them
   std::string frequency_text;
 };
@@ -25,6 +25,6 @@ struct ConvertedChannel {
 // tests it against the plan's range and converts it. Nothing when the plan
 // refuses it: outside the range, too large for single precision, or a 1-12
 // channel between 1 and 2, which no band covers.
-std::optional<ConvertedChannel> ConvertChannel(const PlanRow& plan, console::Real typed, ConverterState& state);
+std::optional<ConvertedChannel> ConvertChannel(const PlanRow& plan, numbers::Real typed, ConverterState& state);
 
 }  // namespace converter

@@ -50,7 +50,7 @@ ScreenId ConversionScreen(console::Console& console, ConverterState& state, Plan
   console.PrintText(texts::ChannelPrompt);
   console.SetColor(colors::kTyped);
 
-  const console::Real typed = console.InputNumber(texts::EmptyPrompt, {.question_mark = false, .line_end = true});
+  const numbers::Real typed = console.InputNumber(texts::EmptyPrompt, {.question_mark = false, .line_end = true});
   const std::optional<ConvertedChannel> converted = ConvertChannel(row, typed, state);
   if (!converted) return Refuse(console, row);
 

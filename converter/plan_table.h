@@ -21,7 +21,7 @@ struct PlanRow {
   ChannelRange whole_channels;
   float ConverterState::*channel;               // the field its screen stores the typed channel in
   bool (*accepts)(float n);                     // tried on the stored channel
-  console::Real (*frequency)(ConverterState&);  // the frequency as shown
+  numbers::Real (*frequency)(ConverterState&);  // the frequency as shown
   std::string_view title;
   std::string_view result_lead;
   ScreenId screen;
@@ -34,20 +34,20 @@ namespace plan_steps {
 // frequency an earlier conversion left behind.
 inline bool AcceptsVhf(float n) { return IsVhfChannel(n) && !IsInVhfGap(n); }
 
-inline console::Real ShownVhfFrequency(ConverterState& state) {
-  VhfFrequency<console::Real>(state);
+inline numbers::Real ShownVhfFrequency(ConverterState& state) {
+  VhfFrequency<numbers::Real>(state);
   return state.Frequency;
 }
 
-inline console::Real ShownUhfFrequency(ConverterState& state) {
-  UhfFrequency<console::Real>(state);
+inline numbers::Real ShownUhfFrequency(ConverterState& state) {
+  UhfFrequency<numbers::Real>(state);
   return state.Frequency;
 }
 
 }  // namespace plan_steps
 
 inline constexpr std::array<PlanRow, kPlanCount> kPlans{{
-    {Plan::kCable, kCableRange, &ConverterState::ChannelNumber, IsCableChannel, CableFrequency<console::Real>,
+    {Plan::kCable, kCableRange, &ConverterState::ChannelNumber, IsCableChannel, CableFrequency<numbers::Real>,
      texts::CableTitle, texts::CableResultLead, ScreenId::CableScreen, texts::KeyCableUpper.front()},
     {Plan::kVhf, kVhfRange, &ConverterState::VhfChannelNumber, plan_steps::AcceptsVhf, plan_steps::ShownVhfFrequency,
      texts::VhfTitle, texts::AntennaResultLead, ScreenId::VhfScreen, texts::KeyAntennaUpper.front()},

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace console {
+namespace numbers {
 namespace {
 
 void DropTrailingFractionZeros(std::string& text) {
@@ -64,4 +64,4 @@ std::string PlaceDigits(char sign, const Decimal& decimal) {
   return text;
 }
 
-}  // namespace console
+}  // namespace numbers

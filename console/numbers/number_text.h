@@ -11,7 +11,7 @@
 
 #include "working_precision.h"
 
-namespace console {
+namespace numbers {
 
 // A magnitude as a digit string times a power of ten: digits * 10^exponent.
 struct Decimal {
@@ -67,4 +67,4 @@ std::optional<std::string> NumberText(R value) {
   return PlaceDigits(sign, ToDecimal(Magnitude(value)));
 }
 
-}  // namespace console
+}  // namespace numbers

@@ -11,7 +11,7 @@
 
 #include "both_arithmetics.h"
 
-namespace console {
+namespace numbers {
 namespace {
 
 using testing_support::AtWorkingPrecision;
@@ -324,4 +324,4 @@ INSTANTIATE_TEST_SUITE_P(Items, ItemReach,
                                            ReachCase{"&17 ", 3}));
 
 }  // namespace
-}  // namespace console
+}  // namespace numbers

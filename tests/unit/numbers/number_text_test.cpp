@@ -15,7 +15,7 @@
 
 #include "both_arithmetics.h"
 
-namespace console {
+namespace numbers {
 namespace {
 
 using testing_support::AtWorkingPrecision;
@@ -233,4 +233,4 @@ TEST_P(NumberTextOn, FloatsOfEveryMagnitudeReadBackAsThemselves) {
 INSTANTIATE_TEST_SUITE_P(EachArithmetic, NumberTextOn, testing::ValuesIn(testing_support::Arithmetics()));
 
 }  // namespace
-}  // namespace console
+}  // namespace numbers

@@ -11,7 +11,7 @@
 #include "number_text.h"
 #include "software_extended.h"
 
-namespace console {
+namespace numbers {
 namespace {
 
 // Against MPFR's correctly rounded power at the same precision: every power
@@ -102,4 +102,4 @@ INSTANTIATE_TEST_SUITE_P(Operations, RangeEdges,
                          ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kOperations)));
 
 }  // namespace
-}  // namespace console
+}  // namespace numbers
