@@ -22,8 +22,9 @@ PACKAGES_test-software := $(PACKAGES_test)
 # The cross build for arm64: compiler, emulator and the arm64 libraries.
 PACKAGES_test-arm64   := cmake ninja-build g++-aarch64-linux-gnu qemu-user \
                          libgtest-dev:arm64 libmpfr-dev:arm64 libncurses-dev:arm64
-# libclang-rt-14-dev holds the libFuzzer runtime clang++ links the fuzz targets with.
-PACKAGES_fuzz         := cmake ninja-build clang libclang-rt-14-dev libmpfr-dev libncurses-dev
+# libclang-rt-dev: the libFuzzer runtime clang++ links the fuzz targets with,
+# of the installed clang's release (tools/ensure-packages names it).
+PACKAGES_fuzz         := cmake ninja-build clang libclang-rt-dev libmpfr-dev libncurses-dev
 PACKAGES_bench        := $(PACKAGES_test)
 PACKAGES_format-check := clang-format
 # dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies for CPack.
