@@ -27,8 +27,10 @@ PACKAGES_test-arm64   := cmake ninja-build g++-aarch64-linux-gnu qemu-user \
 PACKAGES_fuzz         := cmake ninja-build clang libclang-rt-dev libmpfr-dev libncurses-dev
 PACKAGES_bench        := $(PACKAGES_test)
 # The suite in a fresh root of another Debian release: the tool that makes it,
-# the keys its packages are checked with, and git to hand it the tree.
-PACKAGES_test-debian  := mmdebstrap debian-archive-keyring git
+# the keys its packages are checked with, which releases are out (so that
+# mmdebstrap adds the security suite of a release newer than itself), and git
+# to hand it the tree.
+PACKAGES_test-debian  := mmdebstrap debian-archive-keyring distro-info-data git
 PACKAGES_format-check := clang-format
 # dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies for CPack.
 PACKAGES_package      := $(PACKAGES_build) dpkg-dev file lintian
