@@ -359,7 +359,9 @@ bool TtyHost::WriteBefore(std::string_view bytes, std::int64_t deadline_ns) noex
     } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
       const std::int64_t now = Now();
       if (now >= deadline_ns) return false;
-      pollfd out{fd_.get(), POLLOUT, 0};
+      pollfd out{};
+      out.fd = fd_.get();
+      out.events = POLLOUT;
       if (poll(&out, 1, MillisecondsUntil(deadline_ns, now)) > 0 &&
           (out.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
         return false;
@@ -378,7 +380,8 @@ bool TtyHost::DrainBefore(std::int64_t deadline_ns) noexcept {
     if (ioctl(fd_.get(), TIOCOUTQ, &queued) != 0) return false;
     if (queued == 0) return true;
     if (Now() >= deadline_ns) return false;
-    const timespec pause{0, 5'000'000};
+    timespec pause{};
+    pause.tv_nsec = 5'000'000;
     nanosleep(&pause, nullptr);
   }
 }
