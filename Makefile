@@ -22,17 +22,23 @@ PACKAGES_test-software := $(PACKAGES_test)
 # The cross build for arm64: compiler, emulator and the arm64 libraries.
 PACKAGES_test-arm64   := cmake ninja-build g++-aarch64-linux-gnu qemu-user \
                          libgtest-dev:arm64 libmpfr-dev:arm64 libncurses-dev:arm64
-# libclang-rt-14-dev holds the libFuzzer runtime clang++ links the fuzz targets with.
-PACKAGES_fuzz         := cmake ninja-build clang libclang-rt-14-dev libmpfr-dev libncurses-dev
+# libclang-rt-dev: the libFuzzer runtime clang++ links the fuzz targets with,
+# of the installed clang's release (tools/ensure-packages names it).
+PACKAGES_fuzz         := cmake ninja-build clang libclang-rt-dev libmpfr-dev libncurses-dev
 PACKAGES_bench        := $(PACKAGES_test)
 PACKAGES_pictures     := $(PACKAGES_test)
+# The suite in a fresh root of another Debian release: the tool that makes it,
+# the keys its packages are checked with, which releases are out (so that
+# mmdebstrap adds the security suite of a release newer than itself), and git
+# to hand it the tree.
+PACKAGES_test-debian  := mmdebstrap debian-archive-keyring distro-info-data git
 PACKAGES_format-check := clang-format
 # dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies for CPack.
 PACKAGES_package      := $(PACKAGES_build) dpkg-dev file lintian
 
 ENSURE_PACKAGES = @./tools/ensure-packages $(PACKAGES_$@)
 
-.PHONY: run build test test-clang test-asan test-software test-arm64 fuzz bench pictures package format format-check clean
+.PHONY: run build test test-clang test-asan test-software test-arm64 test-debian fuzz bench pictures package format format-check clean
 
 # One suite: its packages, then configure, build and run the tests of a preset.
 define run_suite
@@ -71,6 +77,16 @@ test-software:
 # terminal emulator and stay with the native suites).
 test-arm64:
 	$(call run_suite,arm64)
+
+# The whole `make test` in a fresh minimal root of the Debian release
+# DEBIAN_RELEASE (a code name; default trixie, Debian 13), set up there as the
+# README tells a bare machine; DEBIAN_TARGETS names other targets to run
+# there. See tools/test-in-debian-root. As root.
+DEBIAN_RELEASE ?= trixie
+DEBIAN_TARGETS ?= test
+test-debian:
+	$(ENSURE_PACKAGES)
+	./tools/test-in-debian-root $(DEBIAN_RELEASE) $(DEBIAN_TARGETS)
 
 # Every libFuzzer target for FUZZ_SECONDS seconds (default 20) each.
 fuzz:

@@ -9,19 +9,16 @@ WriteCensus::WriteCensus() : emulator_(vterm_new(kRows, kColumns), &vterm_free) 
   if (!emulator_) throw std::runtime_error("vterm_new");
   vterm_set_utf8(emulator_.get(), 1);
   state_ = vterm_obtain_state(emulator_.get());
-  static constexpr VTermStateCallbacks kCallbacks = {
-      .putglyph = &WriteCensus::OnPutGlyph,
-      .movecursor = nullptr,
-      .scrollrect = nullptr,  // scrolling comes as a move and an erase
-      .moverect = &WriteCensus::OnMoveRect,
-      .erase = &WriteCensus::OnErase,
-      .initpen = nullptr,
-      .setpenattr = nullptr,
-      .settermprop = nullptr,
-      .bell = nullptr,
-      .resize = nullptr,
-      .setlineinfo = nullptr,
-  };
+  // Value-initialised, then the callbacks counted: libvterm releases add
+  // members, and every one left out stays null. Scrolling comes as a move
+  // and an erase.
+  static const VTermStateCallbacks kCallbacks = [] {
+    VTermStateCallbacks callbacks{};
+    callbacks.putglyph = &WriteCensus::OnPutGlyph;
+    callbacks.moverect = &WriteCensus::OnMoveRect;
+    callbacks.erase = &WriteCensus::OnErase;
+    return callbacks;
+  }();
   vterm_state_set_callbacks(state_, &kCallbacks, this);
   vterm_state_reset(state_, 1);
 }

@@ -91,7 +91,9 @@ bool TerminalWriter::WriteBefore(std::string_view bytes, std::int64_t deadline_n
     } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
       const std::int64_t now = MonotonicNs();
       if (now >= deadline_ns) return false;
-      pollfd out{fd_, POLLOUT, 0};
+      pollfd out{};
+      out.fd = fd_;
+      out.events = POLLOUT;
       if (poll(&out, 1, MillisecondsUntil(deadline_ns, now)) > 0 &&
           (out.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
         return false;
@@ -110,7 +112,8 @@ bool TerminalWriter::DrainBefore(std::int64_t deadline_ns) noexcept {
     if (ioctl(fd_, TIOCOUTQ, &queued) != 0) return false;
     if (queued == 0) return true;
     if (MonotonicNs() >= deadline_ns) return false;
-    const timespec pause{0, 5'000'000};
+    timespec pause{};
+    pause.tv_nsec = 5'000'000;
     nanosleep(&pause, nullptr);
   }
 }

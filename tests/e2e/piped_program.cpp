@@ -103,7 +103,9 @@ std::string PipedProgram::ReadOutput(std::size_t count, std::chrono::millisecond
   const Clock::time_point deadline = Clock::now() + limit;
   const std::size_t start = out_.size();
   while (out_.size() - start < count && output_.Valid()) {
-    pollfd ready{output_.Get(), POLLIN, 0};
+    pollfd ready{};
+    ready.fd = output_.Get();
+    ready.events = POLLIN;
     if (poll(&ready, 1, MillisecondsLeft(deadline)) <= 0) break;
     if (!Drain(output_.Get(), out_)) output_.Reset();
   }

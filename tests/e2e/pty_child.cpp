@@ -150,7 +150,7 @@ void SetDisposition(int signal_number, void (*handler)(int)) {
   if (dup2(stderr_fd >= 0 ? stderr_fd : terminal, 2) < 0) Fail(error_fd, kRedirect);
   close_range(3, ~0u, CLOSE_RANGE_CLOEXEC);
 
-  const rlimit no_core{0, 0};
+  const rlimit no_core{};  // no core file, soft or hard
   setrlimit(RLIMIT_CORE, &no_core);
   if (plan.stack_limit != nullptr) setrlimit(RLIMIT_STACK, plan.stack_limit);
   execve(plan.program, plan.argv, plan.envp);

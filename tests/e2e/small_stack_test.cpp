@@ -14,11 +14,18 @@ namespace {
 
 constexpr rlim_t kTinyStack = 32 * 1024;  // `ulimit -s 32`
 
+rlimit StackLimit(rlim_t soft, rlim_t hard) {
+  rlimit limit{};
+  limit.rlim_cur = soft;
+  limit.rlim_max = hard;
+  return limit;
+}
+
 using SmallStack = ProgramTest;
 
 TEST_F(SmallStack, ATinyStackLimitIsRefusedAtTheStart) {
   LaunchOptions options;
-  options.stack_limit = rlimit{kTinyStack, kTinyStack};
+  options.stack_limit = StackLimit(kTinyStack, kTinyStack);
   options.capture_stderr = true;
   StartProgram(options);
   EXPECT_EQ(session_.WaitExit(), 3);
@@ -29,7 +36,7 @@ TEST_F(SmallStack, ATinyStackLimitIsRefusedAtTheStart) {
 
 TEST_F(SmallStack, ATinySoftLimitBelowARoomierHardOneIsRaisedAndTheProgramRuns) {
   LaunchOptions options;
-  options.stack_limit = rlimit{kTinyStack, RLIM_INFINITY};
+  options.stack_limit = StackLimit(kTinyStack, RLIM_INFINITY);
   StartAtMainMenu(options);
   session_.Send("s");
   ASSERT_TRUE(WaitForQuestion("  Przeliczanie kanałów kablowych S")) << session_.ScreenDump();

@@ -32,7 +32,8 @@ Outcome RunDetached(rlim_t address_space_limit = RLIM_INFINITY) {
     dup2(null_fd, 1);
     dup2(err_pipe[1], 2);
     close(err_pipe[0]);
-    const rlimit limit{address_space_limit, address_space_limit};
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = address_space_limit;
     setrlimit(RLIMIT_AS, &limit);
     execl(TARVILON_PROGRAM, TARVILON_PROGRAM, static_cast<char*>(nullptr));
     _exit(126);

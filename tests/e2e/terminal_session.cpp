@@ -45,6 +45,23 @@ void SetNonBlocking(int fd) {
   if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0) throw SystemError("fcntl");
 }
 
+// A poll request for fd, the members set by name: the C library's pollfd
+// may hold more than the three POSIX names.
+pollfd Watching(int fd, short events) {
+  pollfd request{};
+  request.fd = fd;
+  request.events = events;
+  return request;
+}
+
+// The emulator's position of a 1-based row and column.
+VTermPos PositionOf(int row, int column) {
+  VTermPos position{};
+  position.row = row - 1;
+  position.col = column - 1;
+  return position;
+}
+
 winsize WindowSize(int rows, int columns) {
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows);
@@ -133,16 +150,13 @@ TerminalSession::TerminalSession(int rows, int columns)
   vterm_set_utf8(emulator, 1);
   vterm_output_set_callback(emulator, &TerminalSession::OnEmulatorOutput, this);
   screen_ = vterm_obtain_screen(emulator);
-  static constexpr VTermScreenCallbacks kCallbacks = {
-      .damage = nullptr,
-      .moverect = nullptr,
-      .movecursor = nullptr,
-      .settermprop = &TerminalSession::OnTerminalProperty,
-      .bell = nullptr,
-      .resize = nullptr,
-      .sb_pushline = nullptr,
-      .sb_popline = nullptr,
-  };
+  // Value-initialised, then the one callback set: libvterm releases add
+  // members (0.3 adds sb_clear), and every one left out stays null.
+  static const VTermScreenCallbacks kCallbacks = [] {
+    VTermScreenCallbacks callbacks{};
+    callbacks.settermprop = &TerminalSession::OnTerminalProperty;
+    return callbacks;
+  }();
   vterm_screen_set_callbacks(screen_, &kCallbacks, this);
   // As xterm: a program that switches to the alternate screen and back shows
   // the primary screen afterwards.
@@ -184,7 +198,7 @@ void TerminalSession::Send(std::string_view bytes) {
     if (to_terminal_.empty()) return;
     // The program is not reading; keep taking its output so that it cannot
     // block on a full terminal while we wait for it.
-    pollfd master{master_fd_.Get(), POLLIN | POLLOUT, 0};
+    pollfd master = Watching(master_fd_.Get(), POLLIN | POLLOUT);
     const Clock::duration remaining = deadline - Clock::now();
     if (remaining <= Clock::duration::zero()) {
       throw std::runtime_error("the program took no input for " + std::to_string(kDefaultTimeout.count()) + " ms");
@@ -232,7 +246,7 @@ std::string TerminalSession::TextAt(int row, int first_column, int last_column) 
   std::string text;
   for (int column = first_column; column <= last_column; ++column) {
     VTermScreenCell cell{};
-    vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+    vterm_screen_get_cell(screen_, PositionOf(row, column), &cell);
     AppendGlyphs(cell, text);
   }
   return text;
@@ -249,7 +263,7 @@ bool TerminalSession::ShowsTextAt(int row, int column, std::string_view text) co
 ScreenCell TerminalSession::Cell(int row, int column) const {
   CheckCell(row, column);
   VTermScreenCell cell{};
-  vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+  vterm_screen_get_cell(screen_, PositionOf(row, column), &cell);
   ScreenCell result;
   const std::uint32_t first = cell.chars[0];
   result.glyph = first == kWideContinuation ? U'\0' : first == 0 ? U' ' : char32_t{first};
@@ -304,7 +318,7 @@ int TerminalSession::WaitExitReadingNothing(Duration timeout) {
     if (Exited()) return child_->ExitStatus();
     const Clock::duration remaining = deadline - Clock::now();
     if (remaining <= Clock::duration::zero()) return kStillRunning;
-    pollfd events{child_->EventFd(), POLLIN, 0};
+    pollfd events = Watching(child_->EventFd(), POLLIN);
     poll(&events, 1, PollMilliseconds(std::chrono::duration_cast<Duration>(remaining)));
   }
 }
@@ -462,7 +476,7 @@ void TerminalSession::TakeFinalOutput() {
     }
     const Clock::duration remaining = deadline - Clock::now();
     if (remaining <= Clock::duration::zero()) break;
-    pollfd master{master_fd_.Get(), POLLIN, 0};
+    pollfd master = Watching(master_fd_.Get(), POLLIN);
     poll(&master, 1, PollMilliseconds(std::min<Clock::duration>(remaining, kConditionPoll)));
   }
   // The terminal's output is held up (stopped flow?): keep what did arrive.
@@ -474,8 +488,8 @@ void TerminalSession::TakeFinalOutput() {
 void TerminalSession::WaitForActivity(Duration wait) {
   pollfd watched[2];
   nfds_t count = 0;
-  if (master_fd_.Valid()) watched[count++] = pollfd{master_fd_.Get(), POLLIN, 0};
-  if (child_ && child_->EventFd() >= 0) watched[count++] = pollfd{child_->EventFd(), POLLIN, 0};
+  if (master_fd_.Valid()) watched[count++] = Watching(master_fd_.Get(), POLLIN);
+  if (child_ && child_->EventFd() >= 0) watched[count++] = Watching(child_->EventFd(), POLLIN);
   poll(watched, count, PollMilliseconds(wait));
 }
 

@@ -67,7 +67,9 @@ class PseudoTerminal {
   // generous pause so a fault fails the test instead of hanging it.
   std::string ReadUntil(std::string_view wanted) {
     while (shown_.find(wanted) == std::string::npos) {
-      pollfd ready{master_, POLLIN, 0};
+      pollfd ready{};
+      ready.fd = master_;
+      ready.events = POLLIN;
       if (poll(&ready, 1, 5000) <= 0) break;
       char bytes[4096];
       const ssize_t n = read(master_, bytes, sizeof bytes);
