@@ -22,6 +22,9 @@ PACKAGES_test-software := $(PACKAGES_test)
 # The cross build for arm64: compiler, emulator and the arm64 libraries.
 PACKAGES_test-arm64   := cmake ninja-build g++-aarch64-linux-gnu qemu-user \
                          libgtest-dev:arm64 libmpfr-dev:arm64 libncurses-dev:arm64
+# The cross build for s390x: compiler and emulator; its libraries come from a
+# sysroot tools/make-s390x-sysroot unpacks with mmdebstrap.
+PACKAGES_test-s390x   := cmake ninja-build g++-s390x-linux-gnu qemu-user mmdebstrap
 # libclang-rt-14-dev holds the libFuzzer runtime clang++ links the fuzz targets with.
 PACKAGES_fuzz         := cmake ninja-build clang libclang-rt-14-dev libmpfr-dev libncurses-dev
 PACKAGES_bench        := $(PACKAGES_test)
@@ -31,7 +34,7 @@ PACKAGES_package      := $(PACKAGES_build) dpkg-dev file lintian
 
 ENSURE_PACKAGES = @./tools/ensure-packages $(PACKAGES_$@)
 
-.PHONY: run build test test-clang test-asan test-software test-arm64 fuzz bench package format format-check clean
+.PHONY: run build test test-clang test-asan test-software test-arm64 test-s390x fuzz bench package format format-check clean
 
 # One suite: its packages, then configure, build and run the tests of a preset.
 define run_suite
@@ -70,6 +73,12 @@ test-software:
 # terminal emulator and stay with the native suites).
 test-arm64:
 	$(call run_suite,arm64)
+
+# The same for s390x, big-endian: the answers must be the same bits as on x86.
+test-s390x:
+	@./tools/ensure-packages $(PACKAGES_test-s390x)
+	./tools/make-s390x-sysroot
+	$(call run_suite,s390x)
 
 # Every libFuzzer target for FUZZ_SECONDS seconds (default 20) each.
 fuzz:
