@@ -94,7 +94,8 @@ bench:
 	./build/bench/bench/tarvilon_bench
 
 # The Debian package of the release program, in build/release/packages/,
-# then its checks: contents, --version of the unpacked program, lintian.
+# then its checks: contents, --version of the unpacked program, hardening,
+# lintian.
 package: build
 	@./tools/ensure-packages $(PACKAGES_package)
 	cd build/release && cpack
