@@ -95,7 +95,7 @@ bench:
 
 # The Debian package of the release program, in build/release/packages/,
 # then its checks: contents, --version of the unpacked program, hardening,
-# lintian.
+# lintian, and a second build from a copy of the tree giving the same bytes.
 package: build
 	@./tools/ensure-packages $(PACKAGES_package)
 	cd build/release && cpack
