@@ -22,6 +22,9 @@ PACKAGES_test-software := $(PACKAGES_test)
 # The cross build for arm64: compiler, emulator and the arm64 libraries.
 PACKAGES_test-arm64   := cmake ninja-build g++-aarch64-linux-gnu qemu-user \
                          libgtest-dev:arm64 libmpfr-dev:arm64 libncurses-dev:arm64
+# The cross build for s390x: compiler and emulator; its libraries come from a
+# sysroot tools/make-s390x-sysroot unpacks with mmdebstrap.
+PACKAGES_test-s390x   := cmake ninja-build g++-s390x-linux-gnu qemu-user mmdebstrap
 # libclang-rt-dev: the libFuzzer runtime clang++ links the fuzz targets with,
 # of the installed clang's release (tools/ensure-packages names it).
 PACKAGES_fuzz         := cmake ninja-build clang libclang-rt-dev libmpfr-dev libncurses-dev
@@ -38,7 +41,7 @@ PACKAGES_package      := $(PACKAGES_build) dpkg-dev file lintian
 
 ENSURE_PACKAGES = @./tools/ensure-packages $(PACKAGES_$@)
 
-.PHONY: run build test test-clang test-asan test-software test-arm64 test-debian fuzz bench pictures package format format-check clean
+.PHONY: run build test test-clang test-asan test-software test-arm64 test-s390x test-debian fuzz bench pictures package format format-check clean
 
 # One suite: its packages, then configure, build and run the tests of a preset.
 define run_suite
@@ -78,6 +81,12 @@ test-software:
 test-arm64:
 	$(call run_suite,arm64)
 
+# The same for s390x, big-endian: the answers must be the same bits as on x86.
+test-s390x:
+	@./tools/ensure-packages $(PACKAGES_test-s390x)
+	./tools/make-s390x-sysroot
+	$(call run_suite,s390x)
+
 # The whole `make test` in a fresh minimal root of the Debian release
 # DEBIAN_RELEASE (a code name; default trixie, Debian 13), set up there as the
 # README tells a bare machine; DEBIAN_TARGETS names other targets to run
@@ -109,7 +118,8 @@ pictures:
 	cmake --build --preset dev --target pictures
 
 # The Debian package of the release program, in build/release/packages/,
-# then its checks: contents, --version of the unpacked program, lintian.
+# then its checks: contents, --version of the unpacked program, hardening,
+# lintian, and a second build from a copy of the tree giving the same bytes.
 package: build
 	@./tools/ensure-packages $(PACKAGES_package)
 	cd build/release && cpack

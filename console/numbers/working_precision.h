@@ -30,8 +30,11 @@
 #include "software_extended.h"
 #endif
 
-// Where long double has the 64-bit significand it is the x87 format.
-#if LDBL_MANT_DIG == 64
+// Where long double has the 64-bit significand it is the x87 format; its bits
+// are read below as they lie in a little-endian memory (m68k's big-endian
+// 96-bit form has the same significand but another layout, and computes in
+// software).
+#if LDBL_MANT_DIG == 64 && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
 #define TARVILON_HAS_HARDWARE_EXTENDED 1
 #else
 #define TARVILON_HAS_HARDWARE_EXTENDED 0
@@ -69,6 +72,7 @@ struct ExtendedBits {
   std::uint16_t sign_and_exponent;
   unsigned char padding[sizeof(long double) - 10];
 };
+static_assert(std::endian::native == std::endian::little && sizeof(long double) >= 10);
 inline constexpr int kExtendedBias = 16383;
 // e with 2^e <= |x| < 2^(e+1), for a finite x other than zero. A subnormal
 // is first scaled by 2^64, which is exact.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "program_session.h"
 
 namespace e2e {
@@ -186,7 +187,7 @@ TEST_P(TrueColour, DrawsThePcColoursAsTheirRgbValues) {
     EXPECT_TRUE(OnlyTrueColour(rendition)) << Describe(rendition);
 }
 
-INSTANTIATE_TEST_SUITE_P(Colorterm, TrueColour, ::testing::Values("truecolor", "24bit"));
+INSTANTIATE_TEST_SUITE_P(Colorterm, TrueColour, ::testing::Values("truecolor", "24bit"), case_names::Printed{});
 
 using Colours = ProgramTest;
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "piped_program.h"
 
 namespace e2e {
@@ -180,7 +181,8 @@ TEST_P(FullDevice, IsNoSuccess) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, FullDevice,
                          ::testing::Values(std::vector<std::string>{"--help"}, std::vector<std::string>{"--version"},
-                                           std::vector<std::string>{"-h"}, std::vector<std::string>{"S12"}));
+                                           std::vector<std::string>{"-h"}, std::vector<std::string>{"S12"}),
+                         case_names::Printed{});
 
 }  // namespace
 }  // namespace e2e

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <limits>
 
+#include "case_names.h"
 #include "console.h"
 #include "run_end_status.h"
 #include "screen_text.h"
@@ -72,7 +75,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, DelayTicks,
                          ::testing::Values(DelayCase{1, 18}, DelayCase{0, 0}, DelayCase{0.02L, 0}, DelayCase{0.03L, 1},
                                            DelayCase{5, 91}, DelayCase{3600, 65543}, DelayCase{86400, 1573040},
                                            // exactly halfway products round to the even count
-                                           DelayCase{8192, 149148}, DelayCase{24576, 447442}));
+                                           DelayCase{8192, 149148}, DelayCase{24576, 447442}),
+                         [](const auto& info) {
+                           std::ostringstream seconds;
+                           seconds << static_cast<double>(info.param.seconds);
+                           return case_names::Identifier(seconds.str() + "_seconds");
+                         });
 
 TEST(Delay, BadArgumentRaisesErrorFiveWithoutWaiting) {
   constexpr long double kInfinity = std::numeric_limits<long double>::infinity();

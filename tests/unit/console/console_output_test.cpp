@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "case_names.h"
 #include "console.h"
 #include "run_end_status.h"
 #include "screen_text.h"
@@ -100,7 +101,11 @@ TEST_P(LocateCases, AcceptsTheScreenAndRaisesOutsideIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, LocateCases,
                          ::testing::Values(LocateCase{25, 1, false}, LocateCase{1, 80, false}, LocateCase{0, 1, true},
                                            LocateCase{26, 1, true}, LocateCase{1, 0, true}, LocateCase{1, 81, true},
-                                           LocateCase{-1, 1, true}));
+                                           LocateCase{-1, 1, true}),
+                         [](const auto& info) {
+                           return case_names::Identifier("row " + std::to_string(info.param.row) + " column " +
+                                                         std::to_string(info.param.column));
+                         });
 
 TEST(Locate, OmittedPartKeepsItsValue) {
   ScriptedHost host;
@@ -206,7 +211,8 @@ TEST_P(PrintNumberFit, CountsSignAndTrailingBlank) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintNumberFit,
-                         ::testing::Values(NumberFitCase{74, {10, 1}, {10, 9}}, NumberFitCase{73, {9, 73}, {10, 1}}));
+                         ::testing::Values(NumberFitCase{74, {10, 1}, {10, 9}}, NumberFitCase{73, {9, 73}, {10, 1}}),
+                         [](const auto& info) { return "from_column_" + std::to_string(info.param.column); });
 
 TEST(PrintNumber, NotFiniteRaisesErrorSixAndPrintsNothing) {
   ScriptedHost host;

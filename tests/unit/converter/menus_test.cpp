@@ -52,6 +52,18 @@ struct KeyCase {
   ScreenId next;
 };
 
+// "s" for a letter or digit, "character_3" for another character, "key_59"
+// for a key that types none.
+std::string KeyName(const testing::TestParamInfo<KeyCase>& info) {
+  const console::KeyCode key = info.param.key;
+  const bool alphanumeric = (key.character >= '0' && key.character <= '9') ||
+                            (key.character >= 'A' && key.character <= 'Z') ||
+                            (key.character >= 'a' && key.character <= 'z');
+  if (alphanumeric) return std::string(1, static_cast<char>(key.character));
+  if (key.character != 0) return "character_" + std::to_string(key.character);
+  return "key_" + std::to_string(key.key_number);
+}
+
 class MainMenuKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(MainMenuKeys, LeadToTheirScreen) {
@@ -72,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, MainMenuKeys,
                                            KeyCase{console::CharacterKey(3), ScreenId::MainMenu},  // Ctrl-C
                                            KeyCase{console::CharacterKey(13), ScreenId::MainMenu},
                                            KeyCase{console::ExtendedKey(console::key_number::kF1), ScreenId::MainMenu},
-                                           KeyCase{console::ExtendedKey(console::key_number::kUp),
-                                                   ScreenId::MainMenu}));
+                                           KeyCase{console::ExtendedKey(console::key_number::kUp), ScreenId::MainMenu}),
+                         KeyName);
 
 class AntennaMenuKeys : public ::testing::TestWithParam<KeyCase> {};
 
@@ -92,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, AntennaMenuKeys,
                                            KeyCase{console::CharacterKey(27), ScreenId::AntennaMenu},
                                            KeyCase{console::CharacterKey(13), ScreenId::AntennaMenu},
                                            KeyCase{console::ExtendedKey(console::key_number::kF10),
-                                                   ScreenId::AntennaMenu}));
+                                                   ScreenId::AntennaMenu}),
+                         KeyName);
 
 TEST(FarewellScreen, LeavesOnlyItsThreeRowsAndEndsNormallyOnRow7) {
   MenuRun run;

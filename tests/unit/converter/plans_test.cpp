@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <sstream>
+
+#include "case_names.h"
 #include "plans.h"
 
 namespace {
@@ -12,10 +16,19 @@ ConverterState Started() {
   return state;
 }
 
+// The channel number, every digit a float has: "channel_10_point_000001".
+template <class Case>
+std::string ChannelName(const testing::TestParamInfo<Case>& info) {
+  std::ostringstream number;
+  number << std::setprecision(9) << info.param.n;
+  return case_names::Identifier("channel " + number.str());
+}
+
 struct CableCase {
   float n;
   float offset;
   long double shown;
+  const char* typed = nullptr;  // where the typed number is not the stored one
 };
 
 class CablePlan : public ::testing::TestWithParam<CableCase> {};
@@ -36,12 +49,16 @@ INSTANTIATE_TEST_SUITE_P(Channels, CablePlan,
                                            CableCase{10.25f, 127.75f, 226}, CableCase{1.5f, 10.5f, 108.75L},
                                            CableCase{19.5f, 192.5f, 290.75L},
                                            // 10.0000001 stores as 10: still the lower band
-                                           CableCase{10.0000001f, 70, 168.25L},
+                                           CableCase{10.0000001f, 70, 168.25L, "10.0000001"},
                                            CableCase{10.000001f, 126.00000762939453125f, 224.25000762939453125L},
                                            // one rounding of 7n + 56, not of 7n first
                                            CableCase{10.4f, 128.8000030517578125f, 227.0500030517578125L},
                                            // the sum is shown unrounded, not as its single-precision neighbour
-                                           CableCase{1.1f, 7.700000286102294921875f, 105.950000286102294921875L}));
+                                           CableCase{1.1f, 7.700000286102294921875f, 105.950000286102294921875L}),
+                         [](const auto& info) {
+                           return info.param.typed ? case_names::Identifier(std::string("typed ") + info.param.typed)
+                                                   : ChannelName(info);
+                         });
 
 struct AntennaCase {
   float n;
@@ -64,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Channels, VhfPlan,
                                            AntennaCase{7, 183.25f}, AntennaCase{8, 191.25f}, AntennaCase{9, 199.25f},
                                            AntennaCase{10, 207.25f}, AntennaCase{11, 215.25f}, AntennaCase{12, 223.25f},
                                            AntennaCase{2.5f, 73.25f}, AntennaCase{5.5f, 171.25f},
-                                           AntennaCase{6.5f, 179.25f}, AntennaCase{5.9f, 174.4499969482421875f}));
+                                           AntennaCase{6.5f, 179.25f}, AntennaCase{5.9f, 174.4499969482421875f}),
+                         ChannelName<AntennaCase>);
 
 class UhfPlan : public ::testing::TestWithParam<AntennaCase> {};
 
@@ -78,7 +96,8 @@ TEST_P(UhfPlan, GivesTheStoredFrequency) {
 
 INSTANTIATE_TEST_SUITE_P(Channels, UhfPlan,
                          ::testing::Values(AntennaCase{21, 471.25f}, AntennaCase{22, 479.25f}, AntennaCase{69, 855.25f},
-                                           AntennaCase{21.5f, 475.25f}, AntennaCase{68.9f, 854.45001220703125f}));
+                                           AntennaCase{21.5f, 475.25f}, AntennaCase{68.9f, 854.45001220703125f}),
+                         ChannelName<AntennaCase>);
 
 struct RangeCase {
   float n;
@@ -105,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Limits, RangeTests,
                                            RangeCase{20.0000019073486328125f, false, false, false},
                                            RangeCase{20.99f, false, false, false}, RangeCase{21, false, false, true},
                                            RangeCase{69, false, false, true}, RangeCase{69.01f, false, false, false},
-                                           RangeCase{70, false, false, false}));
+                                           RangeCase{70, false, false, false}),
+                         ChannelName<RangeCase>);
 
 TEST(VhfPlan, ChannelsBetweenOneAndTwoHaveNoBand) {
   for (float n : {1.0f, 1.5f, 1.9999999f, 2.0f}) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "cp852.h"
 
 namespace console {
@@ -245,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Typed{"ISO-8859-2", 0xB3, 0x88}, Typed{"ISO-8859-2", 0xA3, 0x9D}, Typed{"ISO-8859-2", 0xF3, 0xA2},
                     Typed{"ISO-8859-2", 0xA0, 0xFF}, Typed{"ISO-8859-2", 0x85, std::nullopt},  // a C1 control
                     Typed{"CP1250", 0x9C, 0x98}, Typed{"CP1250", 0x80, std::nullopt},          // the euro sign
-                    Typed{"CP852", 0x88, 0x88}, Typed{"CP852", 0xDB, 0xDB}, Typed{"ISO-8859-2", 'q', 'q'}));
+                    Typed{"CP852", 0x88, 0x88}, Typed{"CP852", 0xDB, 0xDB}, Typed{"ISO-8859-2", 'q', 'q'}),
+    case_names::Printed{});
 
 struct TypedInSet {
   const char* name;

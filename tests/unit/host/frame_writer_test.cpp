@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "cp852.h"
 #include "model_terminal.h"
 #include "terminal_glyph.h"
@@ -102,7 +103,8 @@ TEST_P(ForegroundColour, MapsToItsAnsiForm) {
   EXPECT_EQ(Present(), sgr + "X");
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSixteen, ForegroundColour, testing::Range(0, 16));
+INSTANTIATE_TEST_SUITE_P(AllSixteen, ForegroundColour, testing::Range(0, 16),
+                         [](const auto& info) { return "colour_" + std::to_string(info.param); });
 
 class BackgroundColour : public FrameWriterTest, public testing::WithParamInterface<int> {};
 
@@ -113,7 +115,8 @@ TEST_P(BackgroundColour, MapsToItsAnsiForm) {
   EXPECT_EQ(Present(), sgr + "X");
 }
 
-INSTANTIATE_TEST_SUITE_P(AllEight, BackgroundColour, testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(AllEight, BackgroundColour, testing::Range(0, 8),
+                         [](const auto& info) { return "colour_" + std::to_string(info.param); });
 
 TEST_F(FrameWriterTest, BlinkIsSwitchedOnAndOff) {
   Put(screen_, 1, 1, "X", MakeAttribute(7, 0, true));
@@ -249,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(PolishAndControl, GlyphEncoding,
                                          Glyph{0xE0, "Ó"}, Glyph{0x97, "Ś"}, Glyph{0x8D, "Ź"}, Glyph{0xBD, "Ż"},
                                          Glyph{0x8F, "Ć"}, Glyph{0xE3, "Ń"}, Glyph{'A', "A"}, Glyph{0, " "},
                                          Glyph{1, "☺"}, Glyph{7, "•"}, Glyph{10, "◙"}, Glyph{13, "♪"}, Glyph{27, "←"},
-                                         Glyph{29, "↔"}, Glyph{31, "▼"}, Glyph{127, "⌂"}, Glyph{0xDB, "█"}));
+                                         Glyph{29, "↔"}, Glyph{31, "▼"}, Glyph{127, "⌂"}, Glyph{0xDB, "█"}),
+                         case_names::Printed{});
 
 TEST(GlyphEncoding, NoByteReachesTheTerminalAsAControlCharacter) {
   for (int byte = 0; byte < 256; ++byte) {

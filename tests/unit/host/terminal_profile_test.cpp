@@ -1,4 +1,5 @@
 #include "terminal_profile.h"
+#include "case_names.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Terminals, ColourFormChoice,
                                          ColourCase{"linux", "truecolor", ColourForm::kLinuxConsole},
                                          ColourCase{"linux-16color", "24bit", ColourForm::kLinuxConsole},
                                          ColourCase{"linuxish", "", ColourForm::kSixteen},
-                                         ColourCase{"", "", ColourForm::kSixteen}));
+                                         ColourCase{"", "", ColourForm::kSixteen}),
+                         case_names::Printed{});
 
 struct LocaleCase {
   const char* name;
@@ -109,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Codesets, CharacterSetChoice,
                          testing::Values(SetChoice{"UTF-8", true, "ł"}, SetChoice{"utf8", true, "ł"},
                                          SetChoice{"ANSI_X3.4-1968", true, "ł"}, SetChoice{"", true, "ł"},
                                          SetChoice{"ISO-8859-2", false, "\xb3"}, SetChoice{"CP852", false, "\x88"},
-                                         SetChoice{"NO-SUCH-SET", false, "l"}));
+                                         SetChoice{"NO-SUCH-SET", false, "l"}),
+                         case_names::Printed{});
 
 // The terminfo library is handed a descriptor to inspect; here not a terminal.
 class WithATerminalDescriptor : public testing::Test {
@@ -219,7 +222,8 @@ TEST_P(ReadingTerminfo, WritesNothingAndKeepsNoDescriptor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ReadingTerminfo,
-                         testing::Values("xterm-256color", "dumb", "no-such-terminal-type", "unknown"));
+                         testing::Values("xterm-256color", "dumb", "no-such-terminal-type", "unknown"),
+                         case_names::Printed{});
 
 TEST(CannotPlaceCursor, NamesTheTypeInPrintableAscii) {
   EXPECT_EQ(CannotPlaceCursor("dumb"),

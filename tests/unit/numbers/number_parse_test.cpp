@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "both_arithmetics.h"
+#include "case_names.h"
 
 namespace numbers {
 namespace {
@@ -48,7 +49,7 @@ constexpr ExactCase kItemBoundaries[] = {
     {"7", 7},   {" 7 ", 7}, {"+7", 7},     {"7!", 7},    {"7%", 7}, {"7#", 7},       {"   42", 42}, {"12abc", 12},
     {"1 2", 1}, {"2,5", 2}, {"2.5", 2.5L}, {".5", 0.5L}, {"5.", 5}, {"1.2.3", 1.2L}, {"2.3", 2.3L}, {"007", 7},
 };
-INSTANTIATE_TEST_SUITE_P(ItemBoundaries, ExactParse, EachArithmetic(kItemBoundaries));
+INSTANTIATE_TEST_SUITE_P(ItemBoundaries, ExactParse, EachArithmetic(kItemBoundaries), case_names::Printed{});
 
 constexpr ExactCase kSigns[] = {
     {"-3", -3},
@@ -77,13 +78,13 @@ constexpr ExactCase kSigns[] = {
     {"-&H10", 0.0L},
     {"+&H10", 0.0L},
 };
-INSTANTIATE_TEST_SUITE_P(Signs, ExactParse, EachArithmetic(kSigns));
+INSTANTIATE_TEST_SUITE_P(Signs, ExactParse, EachArithmetic(kSigns), case_names::Printed{});
 
 constexpr ExactCase kNoNumber[] = {
     {"", 0.0L},    {"   ", 0.0L},  {"abc", 0.0L},  {".", 0.0L},    {"e5", 0.0L},    {"_7", 0.0L},  {"1e", 0.0L},
     {"1e+", 0.0L}, {"1E-x", 0.0L}, {"1e 2", 0.0L}, {"1ee2", 0.0L}, {"1e+-2", 0.0L}, {".e5", 0.0L},
 };
-INSTANTIATE_TEST_SUITE_P(NoNumber, ExactParse, EachArithmetic(kNoNumber));
+INSTANTIATE_TEST_SUITE_P(NoNumber, ExactParse, EachArithmetic(kNoNumber), case_names::Printed{});
 
 // Leading and trailing zeros are mantissa digits like any other.
 constexpr ExactCase kDigitCounts[] = {
@@ -99,7 +100,7 @@ constexpr ExactCase kDigitCounts[] = {
     {"0.000000000000000001", 0.0L},
     {"1234567890.123456789", 0.0L},
 };
-INSTANTIATE_TEST_SUITE_P(DigitCounts, ExactParse, EachArithmetic(kDigitCounts));
+INSTANTIATE_TEST_SUITE_P(DigitCounts, ExactParse, EachArithmetic(kDigitCounts), case_names::Printed{});
 
 constexpr ExactCase kExponents[] = {
     {"1e2", 100},
@@ -137,7 +138,7 @@ constexpr ExactCase kExponents[] = {
     {"0.5e-306", 0.0L},
     {"100000000000000000e-324", 0.0L},
 };
-INSTANTIATE_TEST_SUITE_P(Exponents, ExactParse, EachArithmetic(kExponents));
+INSTANTIATE_TEST_SUITE_P(Exponents, ExactParse, EachArithmetic(kExponents), case_names::Printed{});
 
 constexpr ExactCase kRadixForms[] = {
     {"&H10", 16},
@@ -184,7 +185,7 @@ constexpr ExactCase kRadixForms[] = {
     {"&H1 0", 1},
     {"&1 7", 1},
 };
-INSTANTIATE_TEST_SUITE_P(RadixForms, ExactParse, EachArithmetic(kRadixForms));
+INSTANTIATE_TEST_SUITE_P(RadixForms, ExactParse, EachArithmetic(kRadixForms), case_names::Printed{});
 
 // Beyond 10^27 the power of ten is itself rounded.
 struct InexactCase {
@@ -218,7 +219,7 @@ constexpr InexactCase kInexactCases[] = {
     {".000000000000000001e324", 1e306L},
     {"123456789012345678e306", 123456789012345678e306L},
 };
-INSTANTIATE_TEST_SUITE_P(EdgeValues, InexactPowerParse, EachArithmetic(kInexactCases));
+INSTANTIATE_TEST_SUITE_P(EdgeValues, InexactPowerParse, EachArithmetic(kInexactCases), case_names::Printed{});
 
 // What the converter's single-precision store makes of the parsed value.
 struct StoreCase {
@@ -256,7 +257,7 @@ const StoreCase kStoreCases[] = {
     {"1e-306", 0.0f},
     {"1e-307", 0.0f},
 };
-INSTANTIATE_TEST_SUITE_P(EdgeValues, StoredParse, EachArithmetic(kStoreCases));
+INSTANTIATE_TEST_SUITE_P(EdgeValues, StoredParse, EachArithmetic(kStoreCases), case_names::Printed{});
 
 class OverflowingParse : public OnEachArithmetic<std::string_view> {};
 
@@ -272,7 +273,7 @@ constexpr std::string_view kOverflowingTexts[] = {"3.4028236E38", "4e38", "1e40"
                                                   // 20 units in the last place away
                                                   "3.40282356779733662E38", "-3.40282356779733662E38",
                                                   "123456789012345678e306"};
-INSTANTIATE_TEST_SUITE_P(EdgeValues, OverflowingParse, EachArithmetic(kOverflowingTexts));
+INSTANTIATE_TEST_SUITE_P(EdgeValues, OverflowingParse, EachArithmetic(kOverflowingTexts), case_names::Printed{});
 
 class WholeLines : public ::testing::TestWithParam<testing_support::Arithmetic> {};
 
@@ -300,7 +301,8 @@ TEST_P(WholeLines, AgreeWithTheLibraryOverTheExponentRange) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachArithmetic, WholeLines, ::testing::ValuesIn(testing_support::Arithmetics()));
+INSTANTIATE_TEST_SUITE_P(EachArithmetic, WholeLines, ::testing::ValuesIn(testing_support::Arithmetics()),
+                         case_names::Printed{});
 
 // How far an item reaches: the command line refuses what lies beyond it.
 struct ReachCase {

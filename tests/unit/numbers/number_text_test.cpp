@@ -10,10 +10,12 @@
 #include <iomanip>
 #include <limits>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "both_arithmetics.h"
+#include "case_names.h"
 
 namespace numbers {
 namespace {
@@ -36,6 +38,15 @@ void PrintTo(const TextCase& c, std::ostream* os) {
 }
 
 class NumberTextOf : public OnEachArithmetic<TextCase> {};
+
+// The arithmetic and the value, with the 21 digits that tell any two 64-bit
+// significands apart; the expected text would only make the name longer.
+std::string ValueName(const testing::TestParamInfo<std::tuple<testing_support::Arithmetic, TextCase>>& info) {
+  std::ostringstream name;
+  name << std::get<0>(info.param).name << ' ' << std::setprecision(21)
+       << AtWorkingPrecision(std::get<1>(info.param).value);
+  return case_names::Identifier(name.str());
+}
 
 TEST_P(NumberTextOf, IsTheFixedText) {
   const std::optional<std::string> text = arithmetic().text(AtWorkingPrecision(param().value));
@@ -75,7 +86,7 @@ const TextCase kShapes[] = {
     {1e20L, " 1E+020 "},
     {-1e20L, "-1E+020 "},
 };
-INSTANTIATE_TEST_SUITE_P(Shapes, NumberTextOf, EachArithmetic(kShapes));
+INSTANTIATE_TEST_SUITE_P(Shapes, NumberTextOf, EachArithmetic(kShapes), ValueName);
 
 const TextCase kBoundaries[] = {
     {-0.0L, " 0 "},
@@ -103,7 +114,7 @@ const TextCase kBoundaries[] = {
     {kLargestExtended, " 1.189731495357232E+4932 "},
     {kSmallestExtended, " 3.645199531882475E-4951 "},
 };
-INSTANTIATE_TEST_SUITE_P(Boundaries, NumberTextOf, EachArithmetic(kBoundaries));
+INSTANTIATE_TEST_SUITE_P(Boundaries, NumberTextOf, EachArithmetic(kBoundaries), ValueName);
 
 // The cable screen's frequency: 7 times the channel stored once as a float,
 // plus the base, handed over without being stored.
@@ -141,7 +152,7 @@ const TextCase kConverterValues[] = {
     {174.4499969482421875L, " 174.4499969482422 "},   // antenna 5.9
     {854.45001220703125L, " 854.4500122070312 "},     // antenna 68.9: an exact tie
 };
-INSTANTIATE_TEST_SUITE_P(ConverterValues, NumberTextOf, EachArithmetic(kConverterValues));
+INSTANTIATE_TEST_SUITE_P(ConverterValues, NumberTextOf, EachArithmetic(kConverterValues), ValueName);
 
 // The run-time error line shows its number and location in the same shape.
 const TextCase kErrorLineNumbers[] = {
@@ -150,7 +161,7 @@ const TextCase kErrorLineNumbers[] = {
     {1319, " 1319 "},
     {1929, " 1929 "},
 };
-INSTANTIATE_TEST_SUITE_P(ErrorLineNumbers, NumberTextOf, EachArithmetic(kErrorLineNumbers));
+INSTANTIATE_TEST_SUITE_P(ErrorLineNumbers, NumberTextOf, EachArithmetic(kErrorLineNumbers), ValueName);
 
 class NumberTextOn : public testing::TestWithParam<testing_support::Arithmetic> {};
 
@@ -230,7 +241,8 @@ TEST_P(NumberTextOn, FloatsOfEveryMagnitudeReadBackAsThemselves) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachArithmetic, NumberTextOn, testing::ValuesIn(testing_support::Arithmetics()));
+INSTANTIATE_TEST_SUITE_P(EachArithmetic, NumberTextOn, testing::ValuesIn(testing_support::Arithmetics()),
+                         case_names::Printed{});
 
 }  // namespace
 }  // namespace numbers

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "both_arithmetics.h"
+#include "case_names.h"
 #include "number_text.h"
 #include "software_extended.h"
 
@@ -99,7 +100,8 @@ const Operation kOperations[] = {
     {"a_third", 1.0L, '/', 3.0L, std::ldexp(static_cast<long double>(0xAAAAAAAAAAAAAAABULL), -65)},
 };
 INSTANTIATE_TEST_SUITE_P(Operations, RangeEdges,
-                         ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kOperations)));
+                         ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kOperations)),
+                         case_names::Printed{});
 
 }  // namespace
 }  // namespace numbers
