@@ -1,36 +1,30 @@
 #include "channel_lines.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "channel_conversion.h"
 #include "console.h"
 #include "input_line.h"
 #include "number_parse.h"
-#include "texts.h"
+#include "plan_table.h"
 
 namespace app {
 
 namespace {
 
-using converter::Plan;
-
-struct PlanLetter {
-  char letter;
-  std::initializer_list<Plan> plans;  // tried in order; their ranges do not overlap
-};
-
-const PlanLetter kCableLetter{converter::texts::KeyCableUpper.front(), {Plan::kCable}};
-const PlanLetter kAntennaLetter{converter::texts::KeyAntennaUpper.front(), {Plan::kVhf, Plan::kUhf}};
+using converter::kPlans;
+using converter::PlanRow;
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-const PlanLetter* LetterOf(std::string_view argument) {
-  if (argument.empty()) return nullptr;
+// The plan letter of an argument in upper case, if a plan has it.
+std::optional<char> LetterOf(std::string_view argument) {
+  if (argument.empty()) return std::nullopt;
   const char letter = Upper(argument.front());
-  if (letter == kCableLetter.letter) return &kCableLetter;
-  if (letter == kAntennaLetter.letter) return &kAntennaLetter;
-  return nullptr;
+  for (const PlanRow& row : kPlans) {
+    if (row.letter == letter) return letter;
+  }
+  return std::nullopt;
 }
 
 // A number text without its sign position's blank and its trailing blank.
@@ -51,22 +45,19 @@ std::string Line(char letter, const converter::ConvertedChannel& converted) {
 
 struct WholeChannel {
   std::string line;
-  console::Real frequency;
+  numbers::Real frequency;
 };
 
-console::Real Distance(console::Real a, console::Real b) { return a < b ? b - a : a - b; }
+numbers::Real Distance(numbers::Real a, numbers::Real b) { return a < b ? b - a : a - b; }
 
 std::vector<WholeChannel> EveryWholeChannel() {
   converter::ConverterState state;
   converter::SetBaseFrequencies(state);
   std::vector<WholeChannel> channels;
-  for (const PlanLetter* letter : {&kCableLetter, &kAntennaLetter}) {
-    for (const Plan plan : letter->plans) {
-      const converter::ChannelRange range = converter::WholeChannels(plan);
-      for (int channel = range.first; channel <= range.last; ++channel) {
-        const auto converted = converter::ConvertChannel(plan, console::Real(channel), state);
-        if (converted) channels.push_back({Line(letter->letter, *converted), converted->frequency});
-      }
+  for (const PlanRow& row : kPlans) {
+    for (int channel = row.whole_channels.first; channel <= row.whole_channels.last; ++channel) {
+      const auto converted = converter::ConvertChannel(row, numbers::Real(channel), state);
+      if (converted) channels.push_back({Line(row.letter, *converted), converted->frequency});
     }
   }
   return channels;
@@ -83,23 +74,25 @@ bool IsAdmittedLine(std::string_view text) {
 }
 
 bool IsChannelArgument(std::string_view argument) {
-  return LetterOf(argument) != nullptr && IsAdmittedLine(argument.substr(1));
+  return LetterOf(argument).has_value() && IsAdmittedLine(argument.substr(1));
 }
 
 std::optional<std::string_view> UnreadAfterNumber(std::string_view number_text) {
   std::size_t read = 0;
-  if (!console::ReadNumberItem(number_text, read)) return std::nullopt;
+  if (!numbers::ReadNumberItem(number_text, read)) return std::nullopt;
   std::string_view rest = number_text.substr(read);
   rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
   return rest;
 }
 
 std::optional<std::string> ChannelLine(std::string_view argument, converter::ConverterState& state) {
-  const PlanLetter* letter = LetterOf(argument);
-  if (letter == nullptr) return std::nullopt;
-  for (const Plan plan : letter->plans) {
-    if (const auto converted = converter::ConvertChannel(plan, console::ParseNumber(argument.substr(1)), state)) {
-      return Line(letter->letter, *converted);
+  const std::optional<char> letter = LetterOf(argument);
+  if (!letter) return std::nullopt;
+  // The plans of one letter do not overlap: the first that accepts answers.
+  for (const PlanRow& row : kPlans) {
+    if (row.letter != *letter) continue;
+    if (const auto converted = converter::ConvertChannel(row, numbers::ParseNumber(argument.substr(1)), state)) {
+      return Line(row.letter, *converted);
     }
   }
   return std::nullopt;
@@ -112,9 +105,9 @@ std::vector<std::string> ListLines() {
 }
 
 std::vector<std::string> NearestChannelLines(std::string_view mhz_text) {
-  const console::Real asked = console::ParseNumber(mhz_text);
+  const numbers::Real asked = numbers::ParseNumber(mhz_text);
   const std::vector<WholeChannel> channels = EveryWholeChannel();
-  console::Real nearest = kNearestLimitMhz;
+  numbers::Real nearest = kNearestLimitMhz;
   for (const WholeChannel& channel : channels) {
     if (Distance(channel.frequency, asked) < nearest) nearest = Distance(channel.frequency, asked);
   }

@@ -52,6 +52,4 @@ std::string UsageMessage(UsageProblem problem, std::string_view shown_argument, 
 std::string_view HelpText();
 std::string_view VersionText();
 
-constexpr int kExitUsage = 2;
-
 }  // namespace app

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "channel_lines.h"
+#include "exit_status.h"
 #include "output_file.h"
 #include "shown_text.h"
 #include "texts.h"
@@ -45,7 +46,7 @@ class Answerer {
       case Form::kInteractive: break;  // the full-screen program's, never here
     }
     output_.Close();
-    if (output_.Failed()) Complain("tarvilon: " + output_.Failure() + "\n", kExitInputOutput);
+    if (output_.Failed()) Complain("tarvilon: " + output_.Failure() + "\n", console::kExitInputOutput);
     return status_;
   }
 
@@ -66,13 +67,13 @@ class Answerer {
   void RefuseUsage(const CommandLine& refused) {
     Complain(UsageMessage(refused.problem, Shown().Argument(refused.offending), Shown().Argument(refused.unread),
                           refused.suggestion),
-             kExitUsage);
+             console::kExitUsage);
   }
 
   void RefuseChannel(std::string_view argument) {
     Complain(
         "tarvilon: " + Shown().Argument(argument) + ": " + Shown().Catalogue(converter::texts::NoSuchChannel) + "\n",
-        kExitRefused);
+        console::kExitRefused);
   }
 
   void Answer(std::string_view channel) {
@@ -87,7 +88,7 @@ class Answerer {
   // Windows, and a line of nothing but blanks holds no channel to answer.
   void AnswerLine(std::string_view line, bool cut) {
     if (cut) {
-      Complain(UsageMessage(UsageProblem::kNotAChannel, Shown().Argument(line, /*longer=*/true)), kExitUsage);
+      Complain(UsageMessage(UsageProblem::kNotAChannel, Shown().Argument(line, /*longer=*/true)), console::kExitUsage);
       return;
     }
     if (line.ends_with('\r')) line.remove_suffix(1);
@@ -112,7 +113,7 @@ class Answerer {
       const ssize_t got = read(input_, buffer.data(), buffer.size());
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {
-        Complain(std::string("tarvilon: standard input: ") + std::strerror(errno) + "\n", kExitInputOutput);
+        Complain(std::string("tarvilon: standard input: ") + std::strerror(errno) + "\n", console::kExitInputOutput);
         return;
       }
       if (got == 0) break;
@@ -145,7 +146,7 @@ class Answerer {
     if (lines.empty()) {
       Complain("tarvilon: " + Shown().Argument(mhz) + " MHz: " + Shown().Catalogue(converter::texts::NoSuchChannel) +
                    " (none within " + std::to_string(kNearestLimitMhz) + " MHz)\n",
-               kExitRefused);
+               console::kExitRefused);
     }
   }
 

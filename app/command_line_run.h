@@ -15,13 +15,10 @@ struct Streams {
   std::FILE* errors;
 };
 
-// Writes the answers and returns the exit status: 0 when every channel was
-// answered, 1 when one was refused, kExitUsage for a bad command line (or a
-// line of "-" that is no channel), kExitInputOutput when reading or writing
-// failed. Closes the output stream.
+// Writes the answers and returns the exit status (exit_status.h): normal when
+// every channel was answered, kExitRefused when one was refused, kExitUsage
+// for a bad command line (or a line of "-" that is no channel),
+// kExitInputOutput when reading or writing failed. Closes the output stream.
 int RunCommandLine(const CommandLine& command, const Streams& streams);
-
-constexpr int kExitRefused = 1;
-constexpr int kExitInputOutput = 4;
 
 }  // namespace app

@@ -15,18 +15,18 @@
 #include "command_line_run.h"
 #include "console.h"
 #include "converter.h"
+#include "process_limits.h"
 #include "real_terminal.h"
-#include "startup.h"
 
 namespace {
 
 void RefuseForMemory() {
-  std::fwrite(console::kNoMemoryRefusal.data(), 1, console::kNoMemoryRefusal.size(), stderr);
+  std::fwrite(app::kNoMemoryRefusal.data(), 1, app::kNoMemoryRefusal.size(), stderr);
   std::fputc('\n', stderr);
 }
 
 int Run() {
-  if (!console::WorkingStackAvailable()) {
+  if (!app::WorkingStackAvailable()) {
     RefuseForMemory();
     return console::kExitCannotStart;
   }
@@ -51,7 +51,7 @@ int Run() {
 int main(int argc, char** argv) {
   // Before anything that could throw for want of memory: with no memory even
   // an exception cannot be made.
-  if (!console::WorkingMemoryAvailable()) {
+  if (!app::WorkingMemoryAvailable()) {
     RefuseForMemory();
     return console::kExitCannotStart;
   }

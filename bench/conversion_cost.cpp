@@ -26,19 +26,19 @@ constexpr int kSamples = 51;
 // What the cable screen computes for one typed line: the parse, the
 // single-precision store, the plan and the number texts of channel and
 // frequency.
-template <console::WorkingPrecision R>
+template <numbers::WorkingPrecision R>
 std::size_t Convert(std::string_view typed) {
-  const R value = console::ParseNumber<R>(typed);
-  if (!console::FitsSingle(value)) return 0;
+  const R value = numbers::ParseNumber<R>(typed);
+  if (!numbers::FitsSingle(value)) return 0;
   converter::ConverterState state;
   converter::SetBaseFrequencies(state);
-  state.ChannelNumber = console::RoundToSingle(value);
+  state.ChannelNumber = numbers::RoundToSingle(value);
   const R frequency = converter::CableFrequency<R>(state);
-  return console::NumberText(R(state.ChannelNumber))->size() + console::NumberText(frequency)->size();
+  return numbers::NumberText(R(state.ChannelNumber))->size() + numbers::NumberText(frequency)->size();
 }
 
 // Microseconds per conversion, one value per sample.
-template <console::WorkingPrecision R>
+template <numbers::WorkingPrecision R>
 std::vector<double> TimeConversions() {
   std::vector<double> samples;
   volatile std::size_t sink = 0;
@@ -72,7 +72,7 @@ std::size_t GmpAllocationsOfConversions(int conversions) {
   mp_get_memory_functions(&gmp_allocate, &gmp_reallocate, &gmp_free);
   mp_set_memory_functions(CountingAllocate, CountingReallocate, gmp_free);
   gmp_allocations = 0;
-  for (int i = 0; i < conversions; ++i) Convert<console::SoftwareExtended>(kTyped[i % std::size(kTyped)]);
+  for (int i = 0; i < conversions; ++i) Convert<numbers::SoftwareExtended>(kTyped[i % std::size(kTyped)]);
   const std::size_t counted = gmp_allocations;
   mp_set_memory_functions(gmp_allocate, gmp_reallocate, gmp_free);
   return counted;
@@ -89,7 +89,7 @@ std::string Decimals(double value, int decimals) {
 Figure MeasureConversionCost() {
   Figure figure;
   figure.name = "one conversion, software working precision (µs)";
-  figure.program = TimeConversions<console::SoftwareExtended>();
+  figure.program = TimeConversions<numbers::SoftwareExtended>();
   figure.decimals = 3;
   const double hardware = Summarize(TimeConversions<long double>()).median;
   const double software = Summarize(figure.program).median;

@@ -1,79 +1,59 @@
 #include "expected_screens.h"
 
-#include <array>
+#include <string>
+
+#include "maker_texts.h"
+#include "menu_screens.h"
+#include "screen_rows.h"
 
 namespace bench::screens {
 namespace {
 
-using texts::Cells;
+using testing_support::Cells;
+using testing_support::Painted;
+using testing_support::ScreenRows;
 
 constexpr int kQuestionRow = 6;
 constexpr int kAnswerColumn = 64;
-constexpr int kRefusalRow = 8;
-constexpr int kResultRow = 9;
-constexpr int kPressAnyKeyRow = 18;
 
-Picture VhfFrame(std::string_view typed) {
-  Picture picture;
-  picture.Put(std::array{
-      TextRun{3, 1, pc::kYellow, pc::kBlue, texts::kVhfTitle},
-      TextRun{kQuestionRow, 1, pc::kLightGrey, pc::kBlack, texts::kChannelPrompt},
-      TextRun{kQuestionRow, kAnswerColumn, pc::kLightGreen, pc::kBlack, typed},
-      TextRun{23, 1, pc::kYellow, pc::kBlue, texts::kMakerNotice},
-  });
-  return picture;
+ScreenRows VhfFrame(std::string_view typed) {
+  const std::string prompt = "        Podaj kanał, który chcesz przeliczyć na częstoliwość : ";
+  return {
+      {3, "  Przeliczanie kanałów antenowych z zakresu 1-12                        v1.0 ",
+       "YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY"},
+      {kQuestionRow, prompt + std::string(typed), Painted('g', prompt) + Painted('G', typed)},
+      {23, BENCH_MAKER_NOTICE, Painted('Y', BENCH_MAKER_NOTICE)},
+  };
 }
 
 }  // namespace
 
-Picture MainMenu() {
-  Picture picture;
-  picture.Put(kMainMenuRuns);
-  return picture;
-}
+Picture MainMenu() { return Picture::Of(testing_support::MainMenuRows(BENCH_MAKER_NOTICE_WITH_ADDRESS)); }
 
-Picture AntennaMenu() {
-  Picture picture;
-  picture.Put(std::array{
-      TextRun{3, 1, pc::kYellow, pc::kBlue, texts::kAntennaTitle},
-      TextRun{6, 1, pc::kLightGrey, pc::kBlack, texts::kEntryOpen},
-      TextRun{6, kEntryKeyColumn, pc::kWhite, pc::kBlack, "1"},
-      TextRun{6, kEntryTextColumn, pc::kLightGrey, pc::kBlack, texts::kVhfEntry},
-      TextRun{8, 1, pc::kLightGrey, pc::kBlack, texts::kEntryOpen},
-      TextRun{8, kEntryKeyColumn, pc::kWhite, pc::kBlack, "2"},
-      TextRun{8, kEntryTextColumn, pc::kLightGrey, pc::kBlack, texts::kUhfEntry},
-      TextRun{18, 1, pc::kLightGrey, pc::kBlack, texts::kChoicePrompt},
-      TextRun{23, 1, pc::kYellow, pc::kBlue, texts::kMakerNotice},
-  });
-  return picture;
-}
+Picture AntennaMenu() { return Picture::Of(testing_support::AntennaMenuRows(BENCH_MAKER_NOTICE)); }
 
 Picture VhfQuestion(std::string_view typed) {
-  Picture picture = VhfFrame(typed);
+  Picture picture = Picture::Of(VhfFrame(typed));
   picture.ShowCursorAt({kQuestionRow, kAnswerColumn + Cells(typed)});
   return picture;
 }
 
 Picture VhfRefusal(std::string_view typed) {
-  Picture picture = VhfFrame(typed);
-  picture.Put(TextRun{kRefusalRow, 1, pc::kLightRed, pc::kBlack, texts::kNoSuchChannel});
-  return picture;
+  ScreenRows rows = VhfFrame(typed);
+  rows.push_back({8, "        Nie ma takiego kanału!", "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRR"});
+  return Picture::Of(rows);
 }
 
 Picture VhfResult(std::string_view typed, std::string_view channel_text, std::string_view frequency_text) {
-  Picture picture = VhfFrame(typed);
-  int column = 1;
-  const auto put = [&](int foreground, std::string_view text) {
-    picture.Put(TextRun{kResultRow, column, foreground, pc::kBlack, text});
-    column += Cells(text);
-  };
-  put(pc::kLightGrey, texts::kAntennaResultLead);
-  put(pc::kWhite, channel_text);
-  put(pc::kLightGrey, texts::kResultMiddle);
-  put(pc::kWhite, frequency_text);
-  put(pc::kLightGrey, texts::kResultUnit);
-  picture.Put(TextRun{kPressAnyKeyRow, 1, pc::kLightGrey, pc::kBlack, texts::kPressAnyKey});
-  return picture;
+  ScreenRows rows = VhfFrame(typed);
+  const std::string lead = "        Kanałowi C";
+  const std::string middle = "odpowiada częstotliwość";
+  rows.push_back(
+      {9, lead + std::string(channel_text) + middle + std::string(frequency_text) + "MHz",
+       Painted('g', lead) + Painted('W', channel_text) + Painted('g', middle) + Painted('W', frequency_text) + "ggg"});
+  rows.push_back(
+      {18, "  Naciśnij dowolny klawisz aby kontynuować...", "ggggggggggggggggggggggggggggggggggggggggggggg"});
+  return Picture::Of(rows);
 }
 
 }  // namespace bench::screens

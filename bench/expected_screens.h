@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "screen_picture.h"
+#include "terminal_picture.h"
 
 namespace bench::screens {
 

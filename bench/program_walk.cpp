@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "expected_screens.h"
-#include "screen_picture.h"
+#include "terminal_picture.h"
 #include "terminal_session.h"
 
 namespace bench {
@@ -67,7 +67,7 @@ class Walker {
       const Clock::time_point now = Clock::now();
       if (expected.ShownBy(session_)) return now;
       if (now > deadline) {
-        throw WalkFailed(std::string(what) + " did not come: " + expected.FirstDifference(session_) + "\n" +
+        throw WalkFailed(std::string(what) + " did not come: " + expected.Differences(session_) + "\n" +
                          session_.ScreenDump());
       }
     }

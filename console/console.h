@@ -1,6 +1,11 @@
 #pragma once
 
-// The operations the converter paints, reads and ends the run with.
+// The operations the converter paints, reads and ends the run with: the
+// console's whole face, as the text-mode machine offers it. The converter
+// uses most of them; PrintNumber, WriteChars, StoreSingle and the question
+// mark of InputNumber it does not call today, and they are kept, complete and
+// tested, for screens that print a value, write raw codes, store a value in
+// single precision with its run-time error, or ask a question.
 
 #include <cstdint>
 #include <optional>
@@ -17,8 +22,8 @@
 
 namespace console {
 
-// How InputNumber frames the typed line: "? " after the prompt, and a new
-// line once Enter has ended it.
+// How InputNumber frames the typed line: "? " after the prompt (no converter
+// screen asks with one today), and a new line once Enter has ended it.
 struct InputNumberOptions {
   bool question_mark = false;
   bool line_end = false;
@@ -36,18 +41,18 @@ class Console {
   void Locate(std::optional<std::int16_t> row, std::optional<std::int16_t> column);
   void PrintText(std::string_view text);
   void NewLine();
-  void PrintNumber(Real value);
+  void PrintNumber(numbers::Real value);
   void WriteChars(std::string_view characters) { screen_.WriteChars(characters); }
 
   // Input.
   KeyCode WaitKey();
   std::string ReadKey(std::int16_t count);
-  void Delay(Real seconds);
+  void Delay(numbers::Real seconds);
   void EditLine();
-  Real InputNumber(std::string_view prompt, InputNumberOptions options);
+  numbers::Real InputNumber(std::string_view prompt, InputNumberOptions options);
 
   // Numbers and ends of the run.
-  float StoreSingle(Real value, int location);
+  float StoreSingle(numbers::Real value, int location);
   [[noreturn]] void EndProgram();
   [[noreturn]] void ReportError(int number, int location);
 

@@ -24,10 +24,11 @@ std::string Console::ReadKey(std::int16_t count) {
   return text;
 }
 
-void Console::Delay(Real seconds) {
+void Console::Delay(numbers::Real seconds) {
   if (!(seconds >= 0 && seconds <= kLongestDelay)) ReportError(kErrorBadArgument, location::kDelay);
-  const Real ticks_per_second = Real(kTimerInputHz) / Real(kTimerInputPerTick);  // exact in binary
-  const std::uint64_t ticks = RoundHalfToEven(seconds * ticks_per_second);
+  const numbers::Real ticks_per_second =
+      numbers::Real(kTimerInputHz) / numbers::Real(kTimerInputPerTick);  // exact in binary
+  const std::uint64_t ticks = numbers::RoundHalfToEven(seconds * ticks_per_second);
   if (ticks == 0) return;
   Present();
   for (std::uint64_t i = 0; i < ticks; ++i) host_.WaitTickChange();

@@ -55,8 +55,8 @@ void Console::NewLine() {
   screen_.WriteChars(std::string_view(&line_end, 1));
 }
 
-void Console::PrintNumber(Real value) {
-  const auto text = NumberText(value);
+void Console::PrintNumber(numbers::Real value) {
+  const auto text = numbers::NumberText(value);
   if (!text) ReportError(kErrorOverflow, location::kPrintNumber);
   PrintFitted(*text);
 }

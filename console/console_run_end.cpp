@@ -4,8 +4,8 @@
 
 namespace console {
 
-float Console::StoreSingle(Real value, int location) {
-  const std::optional<float> stored = StoredSingle(value);
+float Console::StoreSingle(numbers::Real value, int location) {
+  const std::optional<float> stored = numbers::StoredSingle(value);
   if (!stored) ReportError(kErrorOverflow, location);
   return *stored;
 }
@@ -21,9 +21,9 @@ void Console::ReportError(int number, int location) {
   screen_.SetAttribute(kInitialAttribute);
   NewLine();
   screen_.WriteChars("Error");
-  screen_.WriteChars(NumberText(Real(number)).value());
+  screen_.WriteChars(numbers::NumberText(numbers::Real(number)).value());
   screen_.WriteChars(" at pgm-ctr:");
-  screen_.WriteChars(NumberText(Real(location)).value());
+  screen_.WriteChars(numbers::NumberText(numbers::Real(location)).value());
   cursor_visible_ = true;
   Present();
   throw RunEnded{kExitRunTimeError};

@@ -15,7 +15,7 @@ class InputLine {
 
   bool Full() const { return text_.size() >= kCapacity; }
   bool Empty() const { return text_.empty(); }
-  std::size_t Length() const { return text_.size(); }
+  std::size_t Length() const { return text_.size(); }  // for a caller that shows how much is typed
   std::string_view Text() const { return text_; }
 
   // Returns whether the character went in.

@@ -7,13 +7,8 @@ namespace {
 
 constexpr char kErase[] = {static_cast<char>(Screen::kStepBack), ' ', static_cast<char>(Screen::kStepBack)};
 
-// Character codes the keys type; key_number holds their scan codes.
-constexpr std::uint8_t kBackspaceCharacter = 8;
-constexpr std::uint8_t kEnterCharacter = 13;
-constexpr std::uint8_t kEscCharacter = 27;
-
 bool IsBackspace(KeyCode key) {
-  return key.character == kBackspaceCharacter || (key.character == 0 && key.key_number == key_number::kLeft);
+  return key.character == character_code::kBackspace || (key.character == 0 && key.key_number == key_number::kLeft);
 }
 
 }  // namespace
@@ -24,7 +19,7 @@ void Console::EditLine() {
   cursor_visible_ = true;
   for (;;) {
     const KeyCode key = WaitKey();
-    if (key.character == kEnterCharacter) break;
+    if (key.character == character_code::kEnter) break;
     if (InputLine::Admits(key.character)) {
       if (input_line_.Append(key.character)) {
         const char c = static_cast<char>(key.character);
@@ -33,7 +28,7 @@ void Console::EditLine() {
     } else if (IsBackspace(key) && !input_line_.Empty()) {
       input_line_.RemoveLast();
       screen_.WriteChars(std::string_view(kErase, sizeof kErase));
-    } else if (key.character == kEscCharacter) {
+    } else if (key.character == character_code::kEsc) {
       while (!input_line_.Empty()) {
         input_line_.RemoveLast();
         screen_.WriteChars(std::string_view(kErase, sizeof kErase));
@@ -43,12 +38,12 @@ void Console::EditLine() {
   cursor_visible_ = cursor_was_visible;
 }
 
-Real Console::InputNumber(std::string_view prompt, InputNumberOptions options) {
+numbers::Real Console::InputNumber(std::string_view prompt, InputNumberOptions options) {
   screen_.WriteChars(prompt);
   if (options.question_mark) screen_.WriteChars("? ");
   EditLine();
   if (options.line_end) NewLine();
-  return ParseNumber(input_line_.Text());
+  return numbers::ParseNumber(input_line_.Text());
 }
 
 }  // namespace console

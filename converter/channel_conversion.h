@@ -9,16 +9,14 @@
 #include <string>
 
 #include "console.h"
-#include "plans.h"
+#include "plan_table.h"
 #include "state.h"
 
 namespace converter {
 
-enum class Plan { kCable, kVhf, kUhf };
-
 struct ConvertedChannel {
   float channel = 0;            // as stored in the plan's channel field
-  console::Real frequency = 0;  // as shown: the cable sum unstored, the antenna plans' Frequency
+  numbers::Real frequency = 0;  // as shown: the cable sum unstored, the antenna plans' Frequency
   std::string channel_text;     // both number texts with their blanks, as the result row prints them
   std::string frequency_text;
 };
@@ -26,11 +24,7 @@ struct ConvertedChannel {
 // Stores the typed number in single precision in the plan's channel field,
 // tests it against the plan's range and converts it. Nothing when the plan
 // refuses it: outside the range, too large for single precision, or a 1-12
-// channel between 1 and 2, which no band covers (it would only show whatever
-// frequency an earlier conversion left behind).
-std::optional<ConvertedChannel> ConvertChannel(Plan plan, console::Real typed, ConverterState& state);
-
-// The whole channels of the plan's range.
-ChannelRange WholeChannels(Plan plan);
+// channel between 1 and 2, which no band covers.
+std::optional<ConvertedChannel> ConvertChannel(const PlanRow& plan, numbers::Real typed, ConverterState& state);
 
 }  // namespace converter

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console.h"
+#include "plans.h"
 #include "state.h"
 
 namespace converter {
@@ -12,9 +13,8 @@ enum class ScreenId { MainMenu, AntennaMenu, CableScreen, VhfScreen, UhfScreen, 
 // names the screen that follows.
 ScreenId MainMenu(console::Console& console, ConverterState& state);
 ScreenId AntennaMenu(console::Console& console, ConverterState& state);
-ScreenId CableScreen(console::Console& console, ConverterState& state);
-ScreenId VhfScreen(console::Console& console, ConverterState& state);
-ScreenId UhfScreen(console::Console& console, ConverterState& state);
+// The conversion screen of a plan; its ScreenId is the plan's row's.
+ScreenId ConversionScreen(console::Console& console, ConverterState& state, Plan plan);
 [[noreturn]] void FarewellScreen(console::Console& console);
 
 // Runs the whole program on the console; it ends through the console's

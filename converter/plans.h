@@ -12,6 +12,10 @@
 
 namespace converter {
 
+// The channel plans; the plan table (plan_table.h) has a row for each.
+enum class Plan { kCable, kVhf, kUhf };
+inline constexpr int kPlanCount = 3;
+
 // The whole channels at the two ends of a plan's range; both belong to it.
 struct ChannelRange {
   int first;
@@ -45,20 +49,20 @@ inline constexpr int kLowBandEnd = 6;
 
 // Each reads its screen's channel field. The cable plan's frequency is the
 // unstored sum, kept at working precision.
-template <console::WorkingPrecision R = console::Real>
+template <numbers::WorkingPrecision R = numbers::Real>
 R CableFrequency(ConverterState& state) {
   using namespace plan;
-  using console::RoundToSingle;
+  using numbers::RoundToSingle;
   const R n = state.ChannelNumber;
   state.ChannelOffset = RoundToSingle(kCableStep * n);
   if (n > kCableBandEdge) state.ChannelOffset = RoundToSingle(kCableStep * n + kCableJump);
   return R(state.ChannelOffset) + R(state.CableBase);
 }
 
-template <console::WorkingPrecision R = console::Real>
+template <numbers::WorkingPrecision R = numbers::Real>
 void VhfFrequency(ConverterState& state) {
   using namespace plan;
-  using console::RoundToSingle;
+  using numbers::RoundToSingle;
   const R n = state.VhfChannelNumber;
   state.VhfOffsetLow = RoundToSingle(kAntennaStep * (n - kLowBandOrigin));
   state.VhfOffsetHigh = RoundToSingle(kAntennaStep * (n - kHighBandOrigin));
@@ -70,10 +74,10 @@ void VhfFrequency(ConverterState& state) {
   if (n > kHighBandOrigin) state.Frequency = RoundToSingle(R(state.VhfOffsetHigh) + R(state.VhfHighBase));
 }
 
-template <console::WorkingPrecision R = console::Real>
+template <numbers::WorkingPrecision R = numbers::Real>
 void UhfFrequency(ConverterState& state) {
   using namespace plan;
-  using console::RoundToSingle;
+  using numbers::RoundToSingle;
   const R n = state.ChannelNumber;
   state.ChannelOffset = RoundToSingle(kAntennaStep * (n - kUhfOrigin));
   state.Frequency = RoundToSingle(R(state.ChannelOffset) + R(state.UhfBase));

@@ -5,10 +5,13 @@
 // cursor position for each row and a colour change before each stretch of one
 // colour pair.
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
-#include "main_menu_layout.h"
+#include "maker_texts.h"
+#include "menu_screens.h"
 
 namespace {
 
@@ -27,12 +30,16 @@ std::string CursorTo(int row, int column) { return "\x1b[" + std::to_string(row)
 
 std::string MainMenuFrame() {
   std::string frame = "\x1b[?25l\x1b[40m\x1b[2J";
-  int row = 0;
-  for (const bench::TextRun& run : bench::kMainMenuRuns) {
-    if (run.row != row) frame += CursorTo(run.row, run.column);
-    row = run.row;
-    frame += ColourChange(run.foreground, run.background);
-    frame += run.text;
+  for (const testing_support::ScreenRow& row : testing_support::MainMenuRows(BENCH_MAKER_NOTICE_WITH_ADDRESS)) {
+    frame += CursorTo(row.row, 1);
+    const std::vector<std::string> glyphs = testing_support::Glyphs(row.text);
+    for (std::size_t cell = 0; cell < glyphs.size(); ++cell) {
+      if (cell == 0 || row.colours[cell] != row.colours[cell - 1]) {
+        const testing_support::Ink& ink = testing_support::InkOf(row.colours[cell]);
+        frame += ColourChange(ink.foreground, ink.background);
+      }
+      frame += glyphs[cell];
+    }
   }
   return frame;
 }
@@ -61,7 +68,7 @@ int main(int argc, char** argv) {
   std::FILE* header = std::fopen(argv[1], "w");
   if (header == nullptr) return 1;
   std::fprintf(header,
-               "/* Made at build time by main_menu_frame from main_menu_layout.h. */\n"
+               "/* Made at build time by main_menu_frame from the main menu's rows. */\n"
                "static const char kMainMenuFrame[] = %s;\n",
                CLiteral(MainMenuFrame()).c_str());
   return std::fclose(header) == 0 ? 0 : 1;

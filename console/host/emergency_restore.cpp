@@ -72,8 +72,7 @@ EmergencyRestore::EmergencyRestore(int fd, const termios& settings) {
   sigfillset(&action.sa_mask);
   action.sa_flags = SA_RESETHAND | SA_ONSTACK;
   for (int signal_number : FaultSignals()) {
-    Saved saved{signal_number, {}};
-    if (sigaction(signal_number, &action, &saved.action) == 0) saved_.push_back(saved);
+    saved_.Install(signal_number, action);
   }
   earlier_terminate_ = std::set_terminate(RestoreAndTerminate);
   g_earlier_terminate = earlier_terminate_;
@@ -82,7 +81,7 @@ EmergencyRestore::EmergencyRestore(int fd, const termios& settings) {
 EmergencyRestore::~EmergencyRestore() {
   g_armed = 0;
   std::set_terminate(earlier_terminate_);
-  for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) sigaction(it->signal_number, &it->action, nullptr);
+  saved_.RestoreAll();
   sigaltstack(&earlier_stack_, nullptr);
   g_fd = -1;
 }

@@ -5,7 +5,8 @@
 #include <csignal>
 #include <exception>
 #include <string_view>
-#include <vector>
+
+#include "saved_actions.h"
 
 namespace console {
 
@@ -37,11 +38,7 @@ class EmergencyRestore {
   static constexpr std::size_t kLongestBytes = 64;
 
  private:
-  struct Saved {
-    int signal_number;
-    struct sigaction action;
-  };
-  std::vector<Saved> saved_;
+  SavedActions saved_;
   std::terminate_handler earlier_terminate_ = nullptr;
   stack_t earlier_stack_{};
 };

@@ -4,9 +4,13 @@
 
 #include "size_notice.h"
 #include "terminal_glyph.h"
+#include "terminal_sequences.h"
 
 namespace console {
 namespace {
+
+using sequence::ControlSequence;
+using sequence::CursorPosition;
 
 // Two cells look alike when they show the same; blanks show only their background.
 bool SameLook(const Cell& a, const Cell& b) {
@@ -16,18 +20,14 @@ bool SameLook(const Cell& a, const Cell& b) {
   return a == b;
 }
 
-std::string Csi(int count, char final_byte) { return "\x1b[" + std::to_string(count) + final_byte; }
-
-std::string CursorPosition(int row, int column) {
-  if (column == 1) return row == 1 ? "\x1b[H" : Csi(row, 'H');
-  return "\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H';
-}
-
 // Line feeds keep the column, as no output processing adds a carriage return.
 std::string VerticalMove(int from, int to) {
   const int down = to - from;
-  if (down > 0) return down <= 3 ? std::string(static_cast<std::size_t>(down), '\n') : Csi(down, 'B');
-  if (down < 0) return down == -1 ? std::string("\x1b[A") : Csi(-down, 'A');
+  if (down > 0) {
+    return down <= 3 ? std::string(static_cast<std::size_t>(down), sequence::kLineFeed)
+                     : ControlSequence(down, sequence::kDownFinal);
+  }
+  if (down < 0) return down == -1 ? std::string(sequence::kCursorUp) : ControlSequence(-down, sequence::kUpFinal);
   return {};
 }
 
@@ -70,13 +70,14 @@ std::string FrameWriter::LeaveBytes(LeaveAt at) const {
   std::string out;
   if (at == LeaveAt::kFreshRow && known_) {
     // Colours first, so a line feed that scrolls blanks in the shell's colours.
-    out = "\x1b[0m";
+    out = sequence::kResetAttributes;
     const int lowest = LowestRowShown();
-    out += lowest == 0 ? std::string("\x1b[H") : CursorPosition(lowest, 1) + '\n';
+    out += lowest == 0 ? std::string(sequence::kCursorHome) : CursorPosition(lowest, 1) + sequence::kLineFeed;
   } else {
-    out = CursorPosition(output_at_.row, output_at_.column) + "\x1b[0m";
+    out = CursorPosition(output_at_.row, output_at_.column) + sequence::kResetAttributes;
   }
-  out += "\x1b[?25h\x1b[?7h";
+  out += sequence::kShowCursor;
+  out += sequence::kWrapOn;
   return out;
 }
 
@@ -93,7 +94,11 @@ int FrameWriter::LowestRowShown() const {
 }
 
 std::string FrameWriter::PresentNotice(int rows, int columns) {
-  std::string out = "\x1b[?25l\x1b[?7l\x1b[0m\x1b[H\x1b[2J";
+  std::string out = sequence::kHideCursor;
+  out += sequence::kWrapOff;
+  out += sequence::kResetAttributes;
+  out += sequence::kCursorHome;
+  out += sequence::kClearScreen;
   const std::vector<std::string> lines = SizeNoticeLines(rows, columns);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) out += CursorPosition(static_cast<int>(i) + 1, 1);
@@ -117,7 +122,11 @@ void FrameWriter::Invalidate() {
 // colours, and a cleared screen whose cells take the black background (or,
 // where erasing does not paint, are all drawn next).
 void FrameWriter::Enter(std::string& out) {
-  out += "\x1b[?25l\x1b[?7l" + ResetPen(kInitialAttribute, colours_) + "\x1b[H\x1b[2J";
+  out += sequence::kHideCursor;
+  out += sequence::kWrapOff;
+  out += ResetPen(kInitialAttribute, colours_);
+  out += sequence::kCursorHome;
+  out += sequence::kClearScreen;
   front_.fill(Cell{' ', kInitialAttribute});
   pen_ = kInitialAttribute;
   row_ = 1;
@@ -154,10 +163,10 @@ bool FrameWriter::TryErase(std::string& out, const Screen& screen, int row, int 
   std::string erase;
   int erased_to = 0;
   if (end > Screen::kColumns && changed > 3) {
-    erase = "\x1b[K";
+    erase = sequence::kEraseLineEnd;
     erased_to = Screen::kColumns;
   } else {
-    erase = Csi(last_changed - column + 1, 'X');
+    erase = ControlSequence(last_changed - column + 1, sequence::kEraseCharactersFinal);
     // Blanks written one by one would also leave the cursor past the run;
     // after an erase it takes a move of about four bytes.
     if (static_cast<std::size_t>(changed) <= erase.size() + 4) return false;
@@ -193,10 +202,10 @@ void FrameWriter::PlaceCursor(std::string& out, CursorState cursor) {
   output_at_ = Position{std::clamp(cursor.at.row, 1, Screen::kRows), std::clamp(cursor.at.column, 1, Screen::kColumns)};
   if (cursor.visible) {
     MoveTo(out, output_at_.row, output_at_.column);
-    if (!cursor_shown_) out += "\x1b[?25h";
+    if (!cursor_shown_) out += sequence::kShowCursor;
     cursor_shown_ = true;
   } else {
-    if (cursor_shown_) out += "\x1b[?25l";
+    if (cursor_shown_) out += sequence::kHideCursor;
     cursor_shown_ = false;
   }
 }
@@ -213,15 +222,18 @@ void FrameWriter::MoveTo(std::string& out, int row, int column) {
 }
 
 std::string FrameWriter::HorizontalMove(int row, int column) const {
-  std::string best = Csi(column, 'G');
+  std::string best = ControlSequence(column, sequence::kColumnFinal);
   if (column_) {
     const int left = *column_ - column;
     if (left == 0) return {};
     if (left < 0) KeepShorter(best, ForwardMove(row, *column_, column));
-    if (left > 0) KeepShorter(best, left <= 4 ? std::string(static_cast<std::size_t>(left), '\b') : Csi(left, 'D'));
+    if (left > 0) {
+      KeepShorter(best, left <= 4 ? std::string(static_cast<std::size_t>(left), sequence::kBackspace)
+                                  : ControlSequence(left, sequence::kBackFinal));
+    }
   }
-  // Appended rather than "\r" + ...: g++ 12 warns falsely about that operator+.
-  std::string from_line_start(1, '\r');
+  // Appended rather than kCarriageReturn + ...: g++ 12 warns falsely about that operator+.
+  std::string from_line_start(1, sequence::kCarriageReturn);
   from_line_start += ForwardMove(row, 1, column);
   KeepShorter(best, from_line_start);
   return best;
@@ -229,7 +241,8 @@ std::string FrameWriter::HorizontalMove(int row, int column) const {
 
 std::string FrameWriter::ForwardMove(int row, int from, int to) const {
   if (to == from) return {};
-  std::string step = to - from == 1 ? std::string("\x1b[C") : Csi(to - from, 'C');
+  std::string step =
+      to - from == 1 ? std::string(sequence::kCursorForward) : ControlSequence(to - from, sequence::kForwardFinal);
   if (auto redraw = Redraw(row, from, to); redraw && redraw->size() <= step.size()) return *redraw;
   return step;
 }

@@ -9,6 +9,7 @@
 #include "host.h"
 #include "pen.h"
 #include "screen.h"
+#include "terminal_profile.h"
 
 namespace console {
 
@@ -29,9 +30,10 @@ class FrameWriter {
     kFreshRow,        // any other end: column 1 of the row below everything shown
   };
 
-  explicit FrameWriter(const CharacterSet& characters = CharacterSet::Utf8(), ColourForm colours = ColourForm::kSixteen,
-                       Erasure erasure = Erasure::kCurrentBackground)
-      : characters_(characters), colours_(colours), erasure_(erasure) {}
+  // Writes for the terminal the profile describes: its character set, its
+  // colour form and what erasing leaves.
+  explicit FrameWriter(const TerminalProfile& profile = {})
+      : characters_(profile.characters), colours_(profile.colours), erasure_(profile.erasure) {}
 
   // Bytes that make the terminal show these cells and this cursor. The first
   // frame, and the first after Invalidate, clears the terminal and sets its
@@ -57,11 +59,10 @@ class FrameWriter {
   std::string LeaveBytes(LeaveAt at) const;
 
  private:
-  static constexpr int kCells = Screen::kRows * Screen::kColumns;
   static constexpr std::size_t kLongestRedrawForMove = 8;
 
-  Cell& Front(int row, int column) { return front_[(row - 1) * Screen::kColumns + (column - 1)]; }
-  const Cell& Front(int row, int column) const { return front_[(row - 1) * Screen::kColumns + (column - 1)]; }
+  Cell& Front(int row, int column) { return front_[Screen::Index(row, column)]; }
+  const Cell& Front(int row, int column) const { return front_[Screen::Index(row, column)]; }
 
   void Enter(std::string& out);
   int DrawFrom(std::string& out, const Screen& screen, int row, int column);
@@ -79,9 +80,9 @@ class FrameWriter {
   CharacterSet characters_;
   ColourForm colours_;
   Erasure erasure_;
-  std::array<Cell, kCells> front_{};  // what the terminal shows, when known_
-  bool known_ = false;                // front_, pen_ and the cursor state are true
-  bool entered_ = false;              // the terminal's modes are ours until Leave
+  std::array<Cell, Screen::kCells> front_{};  // what the terminal shows, when known_
+  bool known_ = false;                        // front_, pen_ and the cursor state are true
+  bool entered_ = false;                      // the terminal's modes are ours until Leave
   TextAttribute pen_ = kInitialAttribute;
   std::optional<int> row_;  // the terminal cursor; nullopt when unknown
   std::optional<int> column_;

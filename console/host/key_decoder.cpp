@@ -7,8 +7,6 @@
 namespace console {
 namespace {
 
-constexpr char kEscape = '\x1b';
-
 // What the bytes at the front of the pending input amount to.
 struct Scan {
   enum Kind { kKey, kIncomplete, kTooLong } kind;
@@ -27,13 +25,15 @@ constexpr bool IsFinal(unsigned char c) { return Within(c, 0x40, 0x7E); }
 
 unsigned char At(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
 
+constexpr KeyCode EscKey() { return CharacterKey(character_code::kEsc, key_number::kEsc); }
+
 KeyCode SingleByteKey(unsigned char c) {
   switch (c) {
-    case 13:
-    case 10: return CharacterKey(13, key_number::kEnter);
-    case 8:
-    case 127: return CharacterKey(8, key_number::kBackspace);
-    case 9: return CharacterKey(9, key_number::kTab);
+    case character_code::kEnter:
+    case character_code::kLineFeed: return CharacterKey(character_code::kEnter, key_number::kEnter);
+    case character_code::kBackspace:
+    case character_code::kDelete: return CharacterKey(character_code::kBackspace, key_number::kBackspace);
+    case character_code::kTab: return CharacterKey(character_code::kTab, key_number::kTab);
     default: return CharacterKey(c);
   }
 }
@@ -84,7 +84,7 @@ KeyCode TildeKey(int number) {
 
 // The numeric keypad in application mode (ESC O x) sends its own finals.
 std::optional<KeyCode> KeypadKey(unsigned char final_byte) {
-  if (final_byte == 'M') return CharacterKey(13, key_number::kEnter);
+  if (final_byte == 'M') return CharacterKey(character_code::kEnter, key_number::kEnter);
   if (Within(final_byte, 'p', 'y')) return CharacterKey(static_cast<std::uint8_t>('0' + final_byte - 'p'));
   switch (final_byte) {
     case 'j': return CharacterKey('*');
@@ -203,7 +203,7 @@ Scan ScanEscape(std::string_view s, const CharacterSet& characters) {
       if (s.size() >= 3 && s[2] == '[') return ScanLinuxFunctionKey(s);
       return ScanControlSequence(s, /*csi=*/true);
     case 'O': return ScanControlSequence(s, /*csi=*/false);
-    case kEscape: return Key(CharacterKey(27, key_number::kEsc), 1);
+    case character_code::kEsc: return Key(EscKey(), 1);
     default: {
       // Esc followed at once by another key is that key with Alt held: the
       // PC gives it no character, and it is read as one key.
@@ -216,7 +216,7 @@ Scan ScanEscape(std::string_view s, const CharacterSet& characters) {
 
 Scan ScanAny(std::string_view s, const CharacterSet& characters) {
   const unsigned char c = At(s, 0);
-  if (c == 0x1B) return ScanEscape(s, characters);
+  if (c == character_code::kEsc) return ScanEscape(s, characters);
   if (c < 0x80) return Key(SingleByteKey(c), 1);
   return characters.IsUtf8() ? ScanUtf8(s) : ScanSetCharacter(s, characters);
 }
@@ -238,7 +238,8 @@ std::optional<KeyCode> KeyDecoder::Next() {
 void KeyDecoder::TimeOut() {
   skipping_ = false;
   if (pending_.empty()) return;
-  keys_.push_back(pending_ == "\x1b" ? CharacterKey(27, key_number::kEsc) : kUnknownKey);
+  const bool lone_esc = pending_.size() == 1 && At(pending_, 0) == character_code::kEsc;
+  keys_.push_back(lone_esc ? EscKey() : kUnknownKey);
   pending_.clear();
 }
 

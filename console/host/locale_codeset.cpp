@@ -3,7 +3,11 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <cstdlib>
+
 namespace console {
+
+const char* ProcessEnvironment(const char* name) { return std::getenv(name); }
 
 std::string CharacterLocaleName(const EnvironmentLookup& lookup) {
   for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {

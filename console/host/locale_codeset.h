@@ -9,6 +9,9 @@ namespace console {
 // Reads one environment variable; nullptr when it is not set.
 using EnvironmentLookup = std::function<const char*(const char*)>;
 
+// The lookup in this process's own environment.
+const char* ProcessEnvironment(const char* name);
+
 // The locale that decides the character set: the first of LC_ALL, LC_CTYPE
 // and LANG that is set and not empty, else "C".
 std::string CharacterLocaleName(const EnvironmentLookup& lookup);

@@ -1,5 +1,7 @@
 #include "pen.h"
 
+#include "terminal_sequences.h"
+
 namespace console {
 namespace {
 
@@ -17,7 +19,7 @@ class Parameters {
     Add(static_cast<int>(rgb & 0xFF));
   }
   void AppendTo(std::string& out) const {
-    if (!text_.empty()) out += "\x1b[" + text_ + "m";
+    if (!text_.empty()) out += sequence::Rendition(text_);
   }
 
  private:

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -14,12 +13,6 @@
 #include "tty_host.h"
 
 namespace console {
-
-namespace {
-
-const char* Environment(const char* name) { return std::getenv(name); }
-
-}  // namespace
 
 std::unique_ptr<Host> OpenRealTerminal() {
   const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -35,12 +28,11 @@ std::unique_ptr<Host> OpenRealTerminal() {
   }
   if (!profile->places_cursor) {
     close(fd);
-    const char* term = std::getenv("TERM");  // set: an entry was found for it
-    throw HostUnavailable(CannotPlaceCursor(term != nullptr ? term : ""));
+    throw HostUnavailable(CannotPlaceCursor(profile->term));
   }
   return TtyHost::OnTerminal(fd, *profile);
 }
 
-CharacterSet LocaleCharacterSet() { return CharacterSetOfLocale(Environment); }
+CharacterSet LocaleCharacterSet() { return CharacterSetOfLocale(ProcessEnvironment); }
 
 }  // namespace console

@@ -62,16 +62,12 @@ SignalPipe::SignalPipe(const std::vector<int>& signals) {
   sigemptyset(&caught_);
   const struct sigaction action = CatchingAction();
   for (int signal_number : signals) {
-    Saved saved{signal_number, {}};
-    if (sigaction(signal_number, &action, &saved.action) == 0) {
-      saved_.push_back(saved);
-      sigaddset(&caught_, signal_number);
-    }
+    if (saved_.Install(signal_number, action)) sigaddset(&caught_, signal_number);
   }
 }
 
 SignalPipe::~SignalPipe() {
-  for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) sigaction(it->signal_number, &it->action, nullptr);
+  saved_.RestoreAll();
   g_write_end = -1;
   close(read_end_);
   close(write_end_);

@@ -3,6 +3,8 @@
 #include <csignal>
 #include <vector>
 
+#include "saved_actions.h"
+
 namespace console {
 
 // Catches signals for the wait loop. The handler only marks its signal as
@@ -32,14 +34,10 @@ class SignalPipe {
   void Catch(int signal_number);
 
  private:
-  struct Saved {
-    int signal_number;
-    struct sigaction action;
-  };
   int read_end_ = -1;
   int write_end_ = -1;
   sigset_t caught_{};
-  std::vector<Saved> saved_;
+  SavedActions saved_;
 };
 
 }  // namespace console

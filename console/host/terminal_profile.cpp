@@ -54,7 +54,8 @@ CharacterSet CharacterSetOfLocale(const EnvironmentLookup& lookup) {
 TerminalProfile TerminalProfile::From(const EnvironmentLookup& lookup, int terminal_fd) {
   TerminalProfile profile;
   profile.characters = CharacterSetOfLocale(lookup);
-  const std::string_view term = ValueOr(lookup("TERM"));
+  profile.term = ValueOr(lookup("TERM"));
+  const std::string_view term = profile.term;
   profile.colours = ColourFormFor(term, ValueOr(lookup("COLORTERM")));
   const TerminalCapabilities capabilities = CapabilitiesOf(term, terminal_fd);
   profile.places_cursor = capabilities.places_cursor;
@@ -62,8 +63,6 @@ TerminalProfile TerminalProfile::From(const EnvironmentLookup& lookup, int termi
   return profile;
 }
 
-TerminalProfile TerminalProfile::FromEnvironment(int terminal_fd) {
-  return From([](const char* name) -> const char* { return std::getenv(name); }, terminal_fd);
-}
+TerminalProfile TerminalProfile::FromEnvironment(int terminal_fd) { return From(ProcessEnvironment, terminal_fd); }
 
 }  // namespace console

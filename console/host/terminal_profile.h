@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "character_set.h"
@@ -14,6 +15,7 @@ namespace console {
 // character set of the locale, the colour forms the terminal understands and
 // what its terminfo entry says about placing the cursor and erasing.
 struct TerminalProfile {
+  std::string term;  // the terminal type (TERM) the rest was read for; empty when unset
   CharacterSet characters = CharacterSet::Utf8();
   ColourForm colours = ColourForm::kSixteen;
   bool places_cursor = true;  // false: a full-screen frame cannot be shown there

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <numeric>
 
+#include "monotonic_clock.h"
 #include "tick_rate.h"
 
 namespace console {
@@ -13,8 +14,7 @@ namespace console {
 struct TickClock {
   // The tick rate in ticks per nanosecond as a reduced fraction:
   // kTicksPerPeriod ticks every kNanosecondsPerPeriod.
-  static constexpr std::uint64_t kNanosecondsPerSecond = 1'000'000'000;
-  static constexpr std::uint64_t kTimerInputNanoseconds = kTimerInputPerTick * kNanosecondsPerSecond;
+  static constexpr std::uint64_t kTimerInputNanoseconds = kTimerInputPerTick * std::uint64_t{kNsPerSecond};
   static constexpr std::uint64_t kCommonFactor = std::gcd(kTimerInputHz, kTimerInputNanoseconds);
   static constexpr std::uint64_t kTicksPerPeriod = kTimerInputHz / kCommonFactor;
   static constexpr std::uint64_t kNanosecondsPerPeriod = kTimerInputNanoseconds / kCommonFactor;

@@ -5,15 +5,18 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "emergency_restore.h"
-#include "frame_writer.h"
 #include "host.h"
-#include "key_decoder.h"
+#include "job_control.h"
+#include "key_pacing.h"
 #include "real_terminal.h"
 #include "screen.h"
 #include "signal_pipe.h"
 #include "terminal_profile.h"
+#include "terminal_writer.h"
+#include "window_size.h"
 
 namespace console {
 
@@ -32,6 +35,10 @@ namespace console {
 //
 // The key queue holds at most kKeyRoom keys and undecoded bytes; the rest of
 // what is typed stays with the terminal driver until there is room.
+//
+// It puts together the parts that do each job: KeyPacing reads the keys,
+// TerminalWriter writes the frames, JobControl hands the terminal back and
+// takes it again, WindowSize tells whether the screen fits.
 class TtyHost final : public Host {
  public:
   // A terminal already open (OpenRealTerminal opens /dev/tty); the host owns the descriptor from here on and
@@ -47,16 +54,8 @@ class TtyHost final : public Host {
   void WaitTickChange() override;
   void RunEndsNormally() override { ends_normally_ = true; }
 
-  // How long the terminal may stay silent after bytes that could start a
-  // longer key sequence before they count as they stand (a lone Esc).
-  static constexpr std::int64_t kEscapeWaitNs = 25'000'000;
-
   // Keys and undecoded bytes the host holds at most.
-  static constexpr std::size_t kKeyRoom = 4096;
-
-  // How long the hand-back waits for a terminal that takes no output before
-  // it gives the settings back without the last bytes.
-  static constexpr std::int64_t kHandBackWaitNs = 300'000'000;
+  static constexpr std::size_t kKeyRoom = KeyPacing::kKeyRoom;
 
  private:
   class Descriptor {
@@ -73,45 +72,24 @@ class TtyHost final : public Host {
 
   TtyHost(int fd, const termios& saved, const TerminalProfile& profile);
 
-  std::int64_t Now() const;
   std::uint64_t Tick() const;
   void Wait(std::optional<std::int64_t> until_ns);
-  std::size_t KeyRoom() const;
-  void ReadInput(std::size_t room);
-  bool SignalWorkWaiting() const;
-  void CollectSignals();
   bool ActOnSignals();
-  void Stop(int signal_number);
-  bool SetRawMode();
-  bool InBackground() const;
-  void HandBack(FrameWriter::LeaveAt at) noexcept;
-  void MeasureWindow();
   void Show();
   void Repaint();
-  bool WriteAll(const std::string& bytes);
-  bool WriteBefore(std::string_view bytes, std::int64_t deadline_ns) noexcept;
-  bool DrainBefore(std::int64_t deadline_ns) noexcept;
+  bool WriteAll(std::string bytes);
 
   Descriptor fd_;
-  int file_flags_ = 0;  // as the descriptor came, given back at the end
-  termios saved_;
   SignalPipe signals_;
   EmergencyRestore emergency_;
   std::int64_t start_ns_;
-  KeyDecoder decoder_;
-  std::optional<std::int64_t> escape_deadline_;
-  FrameWriter writer_;
+  TerminalWriter writer_;
+  JobControl job_;
+  KeyPacing keys_;
+  WindowSize window_;
   std::optional<Screen> last_screen_;
   CursorState last_cursor_{};
-  int window_rows_ = 0;  // 0 while the size is unknown
-  int window_columns_ = 0;
-  bool window_too_small_ = false;
-  bool notice_shown_ = false;
-  bool repaint_wanted_ = false;
-  bool continued_ = false;          // raw mode must be set again
-  std::optional<int> stop_signal_;  // a stop to act on
   bool ends_normally_ = false;
-  bool frame_cut_ = false;  // a frame's write stopped part way
 };
 
 }  // namespace console

@@ -35,6 +35,19 @@ constexpr std::uint8_t kF11 = 133;
 constexpr std::uint8_t kF12 = 134;
 }  // namespace key_number
 
+// Character codes of the control keys and of the control bytes the terminal
+// and the host exchange; beside the key's scan code in key_number where it
+// has one.
+namespace character_code {
+constexpr std::uint8_t kBackspace = 8;  // BS, Ctrl-H
+constexpr std::uint8_t kTab = 9;        // HT
+constexpr std::uint8_t kLineFeed = 10;  // LF, Ctrl-J: Enter on some terminals
+constexpr std::uint8_t kEnter = 13;     // CR
+constexpr std::uint8_t kCancel = 24;    // CAN: breaks off an escape sequence part way
+constexpr std::uint8_t kEsc = 27;       // ESC, which also starts every escape sequence
+constexpr std::uint8_t kDelete = 127;   // DEL: Backspace on most terminals
+}  // namespace character_code
+
 constexpr KeyCode CharacterKey(std::uint8_t character, std::uint8_t number = 0) { return {character, number}; }
 constexpr KeyCode ExtendedKey(std::uint8_t number) { return {0, number}; }
 

@@ -30,6 +30,10 @@ class Screen {
   static constexpr int kRows = 25;
   static constexpr int kColumns = 80;
   static constexpr int kScrollRows = 24;  // row 25 never scrolls
+  static constexpr int kCells = kRows * kColumns;
+
+  // Where a cell stands among the screen's cells, row by row.
+  static constexpr int Index(int row, int column) { return (row - 1) * kColumns + (column - 1); }
 
   static constexpr std::uint8_t kLineEnd = 13;
   static constexpr std::uint8_t kStepBack = 29;
@@ -56,13 +60,12 @@ class Screen {
   }
 
  private:
-  static constexpr int Index(int row, int column) { return (row - 1) * kColumns + (column - 1); }
   void WriteOne(std::uint8_t character);
   void LineEnd();
   void ScrollUp();
   void StepBack();
 
-  std::array<Cell, kRows * kColumns> cells_{};
+  std::array<Cell, kCells> cells_{};
   Position position_{};
   TextAttribute attribute_ = kInitialAttribute;
 };

@@ -219,7 +219,7 @@ void CheckEcho(const Screen& before, const Screen& after, const EditModel& model
 void EditOneLine(console::Console& console, FuzzHost& host) {
   const Screen before = console.screen();
   host.StartEdit(before.OutputPosition());
-  const console::Real value = console.InputNumber("", {.question_mark = false, .line_end = true});
+  const numbers::Real value = console.InputNumber("", {.question_mark = false, .line_end = true});
   host.EndEdit();
   host.model().EndLine();
 

@@ -112,7 +112,7 @@ void CheckRadix(std::string_view rest, long double parsed) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const console::InputLine line = fuzzing::EditorLine(data, size);
   const std::string_view text = line.Text();
-  const long double parsed = console::ParseNumber(text);
+  const long double parsed = numbers::ParseNumber(text);
 
   Check(std::isfinite(parsed));
 

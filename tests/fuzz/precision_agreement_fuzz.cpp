@@ -28,18 +28,18 @@
 
 namespace {
 
-using console::WorkingPrecision;
+using numbers::WorkingPrecision;
 
 // A value's exact bits as text ("%La"), then its number text. Every
 // not-a-number reads alike: their sign bits are not the program's concern.
 template <WorkingPrecision R>
 void Note(std::string& transcript, const R& value) {
-  const long double bits = console::ToLongDouble(value);
+  const long double bits = numbers::ToLongDouble(value);
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%La", bits);
   transcript += std::isnan(bits) ? "nan" : buffer;
   transcript += '|';
-  transcript += console::NumberText(value).value_or("no text");
+  transcript += numbers::NumberText(value).value_or("no text");
   transcript += '\n';
 }
 
@@ -87,17 +87,17 @@ R ValueFromBytes(const std::uint8_t* data) {
   std::uint16_t exponent_bits;
   std::memcpy(&exponent_bits, data + sizeof significand, sizeof exponent_bits);
   const int exponent = static_cast<int>(exponent_bits % 33000) - 16500 - 63;
-  const R magnitude = console::ScaleByTwo(R(significand), exponent);
+  const R magnitude = numbers::ScaleByTwo(R(significand), exponent);
   return (exponent_bits & 0x8000) != 0 ? -magnitude : magnitude;
 }
 
 template <WorkingPrecision R>
 std::string Transcript(std::string_view line, const std::uint8_t* data, std::size_t size) {
   std::string transcript;
-  const R parsed = console::ParseNumber<R>(line);
+  const R parsed = numbers::ParseNumber<R>(line);
   Note(transcript, parsed);
-  if (console::FitsSingle(parsed)) {
-    const float stored = console::RoundToSingle(parsed);
+  if (numbers::FitsSingle(parsed)) {
+    const float stored = numbers::RoundToSingle(parsed);
     NoteSingle(transcript, stored);
     Note(transcript, R(stored));
     NotePlans<R>(transcript, stored);
@@ -112,7 +112,7 @@ std::string Transcript(std::string_view line, const std::uint8_t* data, std::siz
     Note(transcript, other * parsed);
     Note(transcript, other / parsed);
     Note(transcript, parsed / other);
-    NoteSingle(transcript, console::RoundToSingle(other));
+    NoteSingle(transcript, numbers::RoundToSingle(other));
   }
   return transcript;
 }
@@ -122,7 +122,7 @@ std::string Transcript(std::string_view line, const std::uint8_t* data, std::siz
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const console::InputLine line = fuzzing::EditorLine(data, size);
   const std::string hardware = Transcript<long double>(line.Text(), data, size);
-  const std::string software = Transcript<console::SoftwareExtended>(line.Text(), data, size);
+  const std::string software = Transcript<numbers::SoftwareExtended>(line.Text(), data, size);
   if (hardware != software) {
     std::fprintf(stderr, "hardware:\n%s\nsoftware:\n%s\n", hardware.c_str(), software.c_str());
     __builtin_trap();

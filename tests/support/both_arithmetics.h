@@ -33,14 +33,14 @@ struct Arithmetic {
 
 inline void PrintTo(const Arithmetic& arithmetic, std::ostream* os) { *os << arithmetic.name; }
 
-template <console::WorkingPrecision R>
+template <numbers::WorkingPrecision R>
 Arithmetic ArithmeticOf(std::string_view name) {
   return {
       .name = name,
-      .parse = [](std::string_view line) { return console::ToLongDouble(console::ParseNumber<R>(line)); },
-      .text = [](long double value) { return console::NumberText(R(value)); },
-      .fits_single = [](long double value) { return console::FitsSingle(R(value)); },
-      .round_to_single = [](long double value) { return console::RoundToSingle(R(value)); },
+      .parse = [](std::string_view line) { return numbers::ToLongDouble(numbers::ParseNumber<R>(line)); },
+      .text = [](long double value) { return numbers::NumberText(R(value)); },
+      .fits_single = [](long double value) { return numbers::FitsSingle(R(value)); },
+      .round_to_single = [](long double value) { return numbers::RoundToSingle(R(value)); },
   };
 }
 
@@ -49,14 +49,14 @@ inline std::vector<Arithmetic> Arithmetics() {
 #if TARVILON_HAS_HARDWARE_EXTENDED
   all.push_back(ArithmeticOf<long double>("hardware"));
 #endif
-  all.push_back(ArithmeticOf<console::SoftwareExtended>("software"));
+  all.push_back(ArithmeticOf<numbers::SoftwareExtended>("software"));
   return all;
 }
 
 // A long double literal as the working precision holds it: itself on x86,
 // rounded to the 64-bit significand where long double is wider.
 inline long double AtWorkingPrecision(long double value) {
-  return console::ToLongDouble(console::SoftwareExtended(value));
+  return numbers::ToLongDouble(numbers::SoftwareExtended(value));
 }
 
 // A parameterised test whose parameter is one case on one arithmetic.

@@ -1,26 +1,22 @@
 #pragma once
 
-// Checks a whole screen against a layout table: the listed runs of text in
-// their colours, and blank-on-black everywhere else. A mismatch is one failure
-// showing the differing rows, expected beside actual.
+// Checks the program's own screen against the rows a person should see (see
+// screen_rows.h). A mismatch is one failure showing the differing rows,
+// expected beside actual.
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "cp852.h"
+#include "same_screen.h"
 #include "screen.h"
 #include "screen_picture.h"
+#include "screen_rows.h"
 
 namespace testing_support {
 
-struct TextRun {
-  int row;
-  int column;
-  std::string utf8;
-  console::TextAttribute attribute;
-};
+static_assert(console::Screen::kRows == kScreenRows && console::Screen::kColumns == kScreenColumns);
 
 // The screen as it is, every property shown.
 inline ScreenPicture PictureOf(const console::Screen& screen) {
@@ -38,33 +34,9 @@ inline ScreenPicture PictureOf(const console::Screen& screen) {
   return picture;
 }
 
-// The screen the runs describe: each run's cells exactly, blanks on black
-// elsewhere (their foreground and blinking unseen, so unchecked).
-inline ScreenPicture PictureOf(const std::vector<TextRun>& runs) {
-  constexpr std::size_t kColumns = console::Screen::kColumns;
-  ScreenPicture picture(console::Screen::kRows,
-                        PictureRow{std::vector<std::string>(kColumns, " "), std::string(kColumns, kUnchecked),
-                                   std::string(kColumns, '0'), std::string(kColumns, kUnchecked)});
-  for (const TextRun& run : runs) {
-    const std::string bytes = console::cp852::Encode(run.utf8);
-    PictureRow& line = picture[static_cast<std::size_t>(run.row - 1)];
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-      const std::size_t cell = static_cast<std::size_t>(run.column - 1) + i;
-      if (cell >= kColumns) {
-        ADD_FAILURE() << "the run \"" << run.utf8 << "\" on row " << run.row << " runs off the screen";
-        break;
-      }
-      line.glyphs[cell] = console::cp852::ToUtf8(bytes.substr(i, 1));
-      line.foreground[cell] = ColourDigit(console::Foreground(run.attribute));
-      line.background[cell] = ColourDigit(console::Background(run.attribute));
-      line.blink[cell] = console::Blinks(run.attribute) ? '*' : '-';
-    }
-  }
-  return picture;
-}
-
-inline void ExpectLayout(const console::Screen& screen, const std::vector<TextRun>& runs) {
-  EXPECT_TRUE(SameScreen(PictureOf(runs), PictureOf(screen)));
+// The screen keeps the foreground of its blanks, so they are checked too.
+inline void ExpectScreen(const console::Screen& screen, const ScreenRows& rows) {
+  EXPECT_TRUE(SameScreen(PictureOf(rows, BlankForegrounds::kChecked), PictureOf(screen)));
 }
 
 }  // namespace testing_support

@@ -3,16 +3,21 @@
 // A whole screen as rows a person can compare: the glyphs and, for each cell,
 // one character per colour property. A mismatch is reported once per screen,
 // expected rows beside actual ones, only the rows that differ, each difference
-// marked under its column.
-
-#include <gtest/gtest.h>
+// marked under its column. The standard library alone, so the benchmark can
+// use it too; same_screen.h wraps the comparison for GoogleTest.
 
 #include <algorithm>
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "screen_rows.h"
+
 namespace testing_support {
+
+inline constexpr int kScreenRows = 25;
+inline constexpr int kScreenColumns = 80;
 
 // In an expected row: a property of this cell that is not checked (a blank's
 // foreground, say). The actual row shows it the same way.
@@ -62,10 +67,48 @@ inline void Describe(std::string& out, const char* name, const std::string& expe
 
 }  // namespace screen_picture_detail
 
-inline testing::AssertionResult SameScreen(const ScreenPicture& expected, const ScreenPicture& actual) {
+// Whether the foreground of a blank is checked: a terminal shows nothing of
+// it, the program's own screen keeps it.
+enum class BlankForegrounds { kChecked, kUnseen };
+
+// The screen the rows describe: each stated cell exactly, blanks on black
+// elsewhere (their foreground and blinking unseen, so unchecked).
+inline ScreenPicture PictureOf(const ScreenRows& rows, BlankForegrounds blanks) {
+  constexpr auto kColumns = static_cast<std::size_t>(kScreenColumns);
+  ScreenPicture picture(kScreenRows,
+                        PictureRow{std::vector<std::string>(kColumns, " "), std::string(kColumns, kUnchecked),
+                                   std::string(kColumns, '0'), std::string(kColumns, kUnchecked)});
+  for (const ScreenRow& row : rows) {
+    const std::vector<std::string> glyphs = Glyphs(row.text);
+    const std::string where = "row " + std::to_string(row.row) + " \"" + row.text + "\"";
+    if (row.row < 1 || row.row > kScreenRows) throw std::invalid_argument(where + " is off the screen");
+    if (glyphs.size() > kColumns) throw std::invalid_argument(where + " runs off the screen");
+    if (row.colours.size() != glyphs.size()) {
+      throw std::invalid_argument(where + " has " + std::to_string(glyphs.size()) + " cells but " +
+                                  std::to_string(row.colours.size()) + " colour letters");
+    }
+    PictureRow& line = picture[static_cast<std::size_t>(row.row - 1)];
+    for (std::size_t cell = 0; cell < glyphs.size(); ++cell) {
+      line.glyphs[cell] = glyphs[cell];
+      if (row.colours[cell] == kBlankOnBlack) {
+        if (glyphs[cell] != " ") throw std::invalid_argument(where + " shows a glyph in a blank cell");
+        continue;
+      }
+      const Ink& ink = InkOf(row.colours[cell]);
+      const bool unseen = blanks == BlankForegrounds::kUnseen && glyphs[cell] == " ";
+      line.foreground[cell] = unseen ? kUnchecked : ColourDigit(ink.foreground);
+      line.background[cell] = ColourDigit(ink.background);
+      line.blink[cell] = '-';
+    }
+  }
+  return picture;
+}
+
+// The rows where the pictures differ, in words; empty when they are alike.
+inline std::string ScreenDifferences(const ScreenPicture& expected, const ScreenPicture& actual) {
   namespace detail = screen_picture_detail;
   if (expected.size() != actual.size()) {
-    return testing::AssertionFailure() << "the screen has " << actual.size() << " rows, expected " << expected.size();
+    return "the screen has " + std::to_string(actual.size()) + " rows, expected " + std::to_string(expected.size());
   }
   std::string report;
   int rows_differing = 0;
@@ -95,12 +138,9 @@ inline testing::AssertionResult SameScreen(const ScreenPicture& expected, const 
     ++rows_differing;
     report += "row " + std::to_string(r + 1) + ":\n" + row_report;
   }
-  if (rows_differing == 0) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "the screen differs in " << rows_differing
-                                     << (rows_differing == 1 ? " row" : " rows")
-                                     << " (- expected, + actual, ^ where they differ; " << kUnchecked
-                                     << " not checked):\n"
-                                     << report;
+  if (rows_differing == 0) return {};
+  return "the screen differs in " + std::to_string(rows_differing) + (rows_differing == 1 ? " row" : " rows") +
+         " (- expected, + actual, ^ where they differ; " + kUnchecked + " not checked):\n" + report;
 }
 
 }  // namespace testing_support

@@ -17,8 +17,8 @@
 namespace {
 
 namespace texts = converter::texts;
+using converter::Plan;
 using converter::ScreenId;
-using ScreenFunction = ScreenId (*)(console::Console&, converter::ConverterState&);
 
 using testing_support::Utf8;
 
@@ -36,12 +36,12 @@ std::string ResultRow(const console::Screen& screen, std::string_view lead) {
 
 // What the screen shows for a typed channel: its result row, or nothing when
 // it refuses the channel.
-std::optional<std::string> ScreenAnswer(ScreenFunction screen, std::string_view typed, std::string_view lead) {
+std::optional<std::string> ScreenAnswer(Plan plan, std::string_view typed, std::string_view lead) {
   testing_support::ConverterRun run;
   run.host.Type(typed);
   run.host.Type(console::CharacterKey(13));
   run.host.Type(console::CharacterKey(13));
-  if (screen(run.console, run.state) != ScreenId::MainMenu) return std::nullopt;
+  if (converter::ConversionScreen(run.console, run.state, plan) != ScreenId::MainMenu) return std::nullopt;
   return ResultRow(run.host.LastFrame().screen, lead);
 }
 
@@ -90,7 +90,7 @@ TEST(SameAnswers, CableScreenAndCommandLine) {
   for (const std::string& typed : Channels()) {
     converter::ConverterState state;
     converter::SetBaseFrequencies(state);
-    EXPECT_EQ(ScreenAnswer(converter::CableScreen, typed, texts::CableResultLead),
+    EXPECT_EQ(ScreenAnswer(Plan::kCable, typed, texts::CableResultLead),
               RowOfLine(app::ChannelLine("S" + typed, state), texts::CableResultLead))
         << '"' << typed << '"';
   }
@@ -98,8 +98,8 @@ TEST(SameAnswers, CableScreenAndCommandLine) {
 
 TEST(SameAnswers, AntennaScreensAndCommandLine) {
   for (const std::string& typed : Channels()) {
-    std::optional<std::string> shown = ScreenAnswer(converter::VhfScreen, typed, texts::AntennaResultLead);
-    if (!shown) shown = ScreenAnswer(converter::UhfScreen, typed, texts::AntennaResultLead);
+    std::optional<std::string> shown = ScreenAnswer(Plan::kVhf, typed, texts::AntennaResultLead);
+    if (!shown) shown = ScreenAnswer(Plan::kUhf, typed, texts::AntennaResultLead);
     converter::ConverterState state;
     converter::SetBaseFrequencies(state);
     EXPECT_EQ(shown, RowOfLine(app::ChannelLine("c" + typed, state), texts::AntennaResultLead)) << '"' << typed << '"';

@@ -46,7 +46,7 @@ struct Editing {
   long double Answer() {
     console.Locate(6, 1);
     console.PrintText(std::string(63, 'q'));
-    return console::ToLongDouble(console.InputNumber("", {.question_mark = false, .line_end = true}));
+    return numbers::ToLongDouble(console.InputNumber("", {.question_mark = false, .line_end = true}));
   }
   // The answer to the keys, then Enter.
   long double AnswerTo(const std::vector<KeyCode>& keys) {
@@ -69,7 +69,7 @@ TEST_P(TypedAnswer, IsEchoedAndParsed) {
   e.host.Type(GetParam().typed);
   e.host.Type(kEnter);
   // The expected value as the working precision holds it, where long double is wider.
-  EXPECT_EQ(e.Answer(), console::ToLongDouble(console::Real(GetParam().value)));
+  EXPECT_EQ(e.Answer(), numbers::ToLongDouble(numbers::Real(GetParam().value)));
   EXPECT_EQ(e.console.input_line().Text(), GetParam().typed);
   EXPECT_EQ(TrimmedRow(e.console.screen(), 6), std::string(63, 'q') + GetParam().typed);
 }

@@ -17,35 +17,32 @@ using console::Console;
 using console::Position;
 using converter::ConverterState;
 using converter::ScreenId;
+using testing_support::Painted;
 using testing_support::ScriptedHost;
-using testing_support::TextRun;
 using testing_support::TrimmedRow;
 
 namespace texts = converter::texts;
 
-constexpr console::TextAttribute kBar = 30;
-constexpr console::TextAttribute kBody = 7;
-constexpr console::TextAttribute kWhite = 15;
 constexpr console::TextAttribute kGreen = 10;
 constexpr console::TextAttribute kRed = 12;
 
 using testing_support::Utf8;
 
-using ScreenFunction = ScreenId (*)(Console&, ConverterState&);
+using converter::Plan;
 
 struct Visit : testing_support::ConverterRun {
   // Types a channel and Enter (and a key to close a result); returns the next screen.
-  ScreenId Enter(ScreenFunction screen, const std::string& typed) {
+  ScreenId Enter(Plan plan, const std::string& typed) {
     host.Type(typed);
     host.Type(console::CharacterKey(13));
     host.Type(console::CharacterKey(13));
-    return screen(console, state);
+    return converter::ConversionScreen(console, state, plan);
   }
 };
 
 struct ResultCase {
   const char* name;
-  ScreenFunction screen;
+  Plan plan;
   std::string typed;
   std::string row9;
 };
@@ -54,59 +51,59 @@ class Results : public ::testing::TestWithParam<ResultCase> {};
 
 TEST_P(Results, ShowTheResultRowAndLeadToTheMainMenu) {
   Visit v;
-  EXPECT_EQ(v.Enter(GetParam().screen, GetParam().typed), ScreenId::MainMenu);
+  EXPECT_EQ(v.Enter(GetParam().plan, GetParam().typed), ScreenId::MainMenu);
   EXPECT_EQ(TrimmedRow(v.host.LastFrame().screen, 9), GetParam().row9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Channels, Results,
     ::testing::Values(
-        ResultCase{"cable_1", converter::CableScreen, "1", "        Kanałowi S 1 odpowiada częstotliwość 105.25 MHz"},
-        ResultCase{"cable_5", converter::CableScreen, "5", "        Kanałowi S 5 odpowiada częstotliwość 133.25 MHz"},
-        ResultCase{"cable_20", converter::CableScreen, "20",
-                   "        Kanałowi S 20 odpowiada częstotliwość 294.25 MHz"},
-        ResultCase{"cable_fraction", converter::CableScreen, "10.5",
+        ResultCase{"cable_1", Plan::kCable, "1", "        Kanałowi S 1 odpowiada częstotliwość 105.25 MHz"},
+        ResultCase{"cable_5", Plan::kCable, "5", "        Kanałowi S 5 odpowiada częstotliwość 133.25 MHz"},
+        ResultCase{"cable_20", Plan::kCable, "20", "        Kanałowi S 20 odpowiada częstotliwość 294.25 MHz"},
+        ResultCase{"cable_fraction", Plan::kCable, "10.5",
                    "        Kanałowi S 10.5 odpowiada częstotliwość 227.75 MHz"},
-        ResultCase{"cable_comma", converter::CableScreen, "10,5",
-                   "        Kanałowi S 10 odpowiada częstotliwość 168.25 MHz"},
-        ResultCase{"vhf_1", converter::VhfScreen, "1", "        Kanałowi C 1 odpowiada częstotliwość 49.75 MHz"},
-        ResultCase{"vhf_12", converter::VhfScreen, "12", "        Kanałowi C 12 odpowiada częstotliwość 223.25 MHz"},
-        ResultCase{"vhf_5_5", converter::VhfScreen, "5.5", "        Kanałowi C 5.5 odpowiada częstotliwość 171.25 MHz"},
-        ResultCase{"uhf_21", converter::UhfScreen, "21", "        Kanałowi C 21 odpowiada częstotliwość 471.25 MHz"},
-        ResultCase{"uhf_69", converter::UhfScreen, "69", "        Kanałowi C 69 odpowiada częstotliwość 855.25 MHz"}),
+        ResultCase{"cable_comma", Plan::kCable, "10,5", "        Kanałowi S 10 odpowiada częstotliwość 168.25 MHz"},
+        ResultCase{"vhf_1", Plan::kVhf, "1", "        Kanałowi C 1 odpowiada częstotliwość 49.75 MHz"},
+        ResultCase{"vhf_12", Plan::kVhf, "12", "        Kanałowi C 12 odpowiada częstotliwość 223.25 MHz"},
+        ResultCase{"vhf_5_5", Plan::kVhf, "5.5", "        Kanałowi C 5.5 odpowiada częstotliwość 171.25 MHz"},
+        ResultCase{"uhf_21", Plan::kUhf, "21", "        Kanałowi C 21 odpowiada częstotliwość 471.25 MHz"},
+        ResultCase{"uhf_69", Plan::kUhf, "69", "        Kanałowi C 69 odpowiada częstotliwość 855.25 MHz"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CableScreen, MatchesItsLayoutAfterAConversion) {
   Visit v;
   v.host.Type("1");
   v.host.Type(console::CharacterKey(13));
-  EXPECT_THROW(converter::CableScreen(v.console, v.state), testing_support::ScriptExhausted);
+  EXPECT_THROW(converter::ConversionScreen(v.console, v.state, Plan::kCable), testing_support::ScriptExhausted);
   const auto& shown = v.host.LastFrame();
-  testing_support::ExpectLayout(shown.screen, {
-                                                  TextRun{3, 1, Utf8(texts::CableTitle), kBar},
-                                                  TextRun{6, 1, Utf8(texts::ChannelPrompt), kBody},
-                                                  TextRun{6, 64, "1", kGreen},
-                                                  TextRun{9, 1, "        Kanałowi S", kBody},
-                                                  TextRun{9, 19, " 1 ", kWhite},
-                                                  TextRun{9, 22, "odpowiada częstotliwość", kBody},
-                                                  TextRun{9, 45, " 105.25 ", kWhite},
-                                                  TextRun{9, 53, "MHz", kBody},
-                                                  TextRun{18, 1, Utf8(texts::PressAnyKey), kBody},
-                                                  TextRun{23, 1, Utf8(texts::MakerNotice), kBar},
-                                              });
+  const testing_support::ScreenRows expected = {
+      {3, "  Przeliczanie kanałów kablowych S                                       v1.0 ",
+       "YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY"},
+      {6, "        Podaj kanał, który chcesz przeliczyć na częstoliwość : 1",
+       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggG"},
+      {9, "        Kanałowi S 1 odpowiada częstotliwość 105.25 MHz",
+       "ggggggggggggggggggWWWgggggggggggggggggggggggWWWWWWWWggg"},
+      {18, "  Naciśnij dowolny klawisz aby kontynuować...", "ggggggggggggggggggggggggggggggggggggggggggggg"},
+      {23, Utf8(texts::MakerNotice), Painted('Y', Utf8(texts::MakerNotice))},
+  };
+  testing_support::ExpectScreen(shown.screen, expected);
   EXPECT_EQ(shown.cursor.at, (Position{19, 1}));
   EXPECT_FALSE(shown.cursor.visible);
 }
 
 TEST(ConversionScreens, EditingStartsAtColumn64InLightGreenWithTheCursorShown) {
   Visit v;
-  EXPECT_THROW(converter::UhfScreen(v.console, v.state), testing_support::ScriptExhausted);
+  EXPECT_THROW(converter::ConversionScreen(v.console, v.state, Plan::kUhf), testing_support::ScriptExhausted);
   const auto& shown = v.host.LastFrame();
-  testing_support::ExpectLayout(shown.screen, {
-                                                  TextRun{3, 1, Utf8(texts::UhfTitle), kBar},
-                                                  TextRun{6, 1, Utf8(texts::ChannelPrompt), kBody},
-                                                  TextRun{23, 1, Utf8(texts::MakerNotice), kBar},
-                                              });
+  const testing_support::ScreenRows expected = {
+      {3, "  Przeliczanie kanałów antenowych z zakresu 21-69                        v1.0 ",
+       "YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY"},
+      {6, "        Podaj kanał, który chcesz przeliczyć na częstoliwość : ",
+       "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg"},
+      {23, Utf8(texts::MakerNotice), Painted('Y', Utf8(texts::MakerNotice))},
+  };
+  testing_support::ExpectScreen(shown.screen, expected);
   EXPECT_TRUE(shown.cursor.visible);
   EXPECT_EQ(shown.cursor.at, (Position{6, 64}));
   EXPECT_EQ(shown.screen.Attribute(), kGreen);
@@ -114,7 +111,7 @@ TEST(ConversionScreens, EditingStartsAtColumn64InLightGreenWithTheCursorShown) {
 
 struct RefusalCase {
   const char* name;
-  ScreenFunction screen;
+  Plan plan;
   std::string typed;
   ScreenId self;
 };
@@ -125,7 +122,7 @@ TEST_P(Refusals, ShowTheMessageForOneSecondAndComeBack) {
   Visit v;
   v.host.Type(GetParam().typed);
   v.host.Type(console::CharacterKey(13));
-  EXPECT_EQ(GetParam().screen(v.console, v.state), GetParam().self);
+  EXPECT_EQ(converter::ConversionScreen(v.console, v.state, GetParam().plan), GetParam().self);
   EXPECT_EQ(v.host.tick_changes(), 18u);
   const auto& during_pause = v.host.LastFrame().screen;
   EXPECT_EQ(TrimmedRow(during_pause, 7), "");
@@ -137,25 +134,25 @@ TEST_P(Refusals, ShowTheMessageForOneSecondAndComeBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Channels, Refusals,
-    ::testing::Values(RefusalCase{"cable_0", converter::CableScreen, "0", ScreenId::CableScreen},
-                      RefusalCase{"cable_21", converter::CableScreen, "21", ScreenId::CableScreen},
-                      RefusalCase{"cable_empty", converter::CableScreen, "", ScreenId::CableScreen},
-                      RefusalCase{"cable_letters", converter::CableScreen, "abc", ScreenId::CableScreen},
-                      RefusalCase{"vhf_13", converter::VhfScreen, "13", ScreenId::VhfScreen},
-                      RefusalCase{"vhf_no_band", converter::VhfScreen, "1.5", ScreenId::VhfScreen},
-                      RefusalCase{"uhf_20", converter::UhfScreen, "20", ScreenId::UhfScreen},
-                      RefusalCase{"uhf_70", converter::UhfScreen, "70", ScreenId::UhfScreen},
-                      RefusalCase{"largest_single", converter::CableScreen, "3.4028235E38", ScreenId::CableScreen},
-                      RefusalCase{"subnormal", converter::CableScreen, "1e-40", ScreenId::CableScreen},
+    ::testing::Values(RefusalCase{"cable_0", Plan::kCable, "0", ScreenId::CableScreen},
+                      RefusalCase{"cable_21", Plan::kCable, "21", ScreenId::CableScreen},
+                      RefusalCase{"cable_empty", Plan::kCable, "", ScreenId::CableScreen},
+                      RefusalCase{"cable_letters", Plan::kCable, "abc", ScreenId::CableScreen},
+                      RefusalCase{"vhf_13", Plan::kVhf, "13", ScreenId::VhfScreen},
+                      RefusalCase{"vhf_no_band", Plan::kVhf, "1.5", ScreenId::VhfScreen},
+                      RefusalCase{"uhf_20", Plan::kUhf, "20", ScreenId::UhfScreen},
+                      RefusalCase{"uhf_70", Plan::kUhf, "70", ScreenId::UhfScreen},
+                      RefusalCase{"largest_single", Plan::kCable, "3.4028235E38", ScreenId::CableScreen},
+                      RefusalCase{"subnormal", Plan::kCable, "1e-40", ScreenId::CableScreen},
                       // Too large for single precision: refused rather than ending the run.
-                      RefusalCase{"cable_overflow", converter::CableScreen, "1e40", ScreenId::CableScreen},
-                      RefusalCase{"vhf_overflow", converter::VhfScreen, "-1e40", ScreenId::VhfScreen},
-                      RefusalCase{"uhf_overflow", converter::UhfScreen, "3.4028236E38", ScreenId::UhfScreen}),
+                      RefusalCase{"cable_overflow", Plan::kCable, "1e40", ScreenId::CableScreen},
+                      RefusalCase{"vhf_overflow", Plan::kVhf, "-1e40", ScreenId::VhfScreen},
+                      RefusalCase{"uhf_overflow", Plan::kUhf, "3.4028236E38", ScreenId::UhfScreen}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ConversionScreens, LongInputMovesTheResultDownAndMhzWrapsWhenTheNumbersAreLong) {
   Visit v;
-  EXPECT_EQ(v.Enter(converter::CableScreen, std::string(16, ' ') + "1.1"), ScreenId::MainMenu);
+  EXPECT_EQ(v.Enter(Plan::kCable, std::string(16, ' ') + "1.1"), ScreenId::MainMenu);
   const auto& shown = v.host.LastFrame().screen;
   // 19 typed characters end on row 7, so the result row is row 10.
   EXPECT_EQ(testing_support::RowText(shown, 10, 1, 79),
@@ -166,8 +163,8 @@ TEST(ConversionScreens, LongInputMovesTheResultDownAndMhzWrapsWhenTheNumbersAreL
 
 TEST(ConversionScreens, FrequencyStaysFromTheLastAntennaConversion) {
   Visit v;
-  v.Enter(converter::UhfScreen, "22");
-  v.Enter(converter::CableScreen, "3");
+  v.Enter(Plan::kUhf, "22");
+  v.Enter(Plan::kCable, "3");
   EXPECT_EQ(v.state.Frequency, 479.25f);
   EXPECT_EQ(v.state.ChannelNumber, 3.0f);  // one field for the cable and 21-69 screens
 }
@@ -180,8 +177,8 @@ TEST(ConversionScreens, KeysTypedDuringThePauseReachTheNextLine) {
   host.TypeAfterTicks(5, "7");
   ConverterState state;
   converter::SetBaseFrequencies(state);
-  EXPECT_EQ(converter::CableScreen(console, state), ScreenId::CableScreen);
-  EXPECT_THROW(converter::CableScreen(console, state), testing_support::ScriptExhausted);
+  EXPECT_EQ(converter::ConversionScreen(console, state, Plan::kCable), ScreenId::CableScreen);
+  EXPECT_THROW(converter::ConversionScreen(console, state, Plan::kCable), testing_support::ScriptExhausted);
   EXPECT_EQ(host.LastFrame().screen.At(6, 64).character, '7');
 }
 

@@ -4,6 +4,7 @@
 #include "converter.h"
 #include "converter_run.h"
 #include "cp852.h"
+#include "menu_screens.h"
 #include "run_end_status.h"
 #include "screen_layout.h"
 #include "screen_text.h"
@@ -17,13 +18,10 @@ using console::Position;
 using converter::ConverterState;
 using converter::ScreenId;
 using testing_support::ScriptedHost;
-using testing_support::TextRun;
 
 namespace texts = converter::texts;
 
-constexpr console::TextAttribute kBar = 30;    // yellow on blue
-constexpr console::TextAttribute kBody = 7;    // light grey on black
-constexpr console::TextAttribute kWhite = 15;  // white on black
+constexpr console::TextAttribute kBody = 7;  // light grey on black
 
 using testing_support::Utf8;
 
@@ -34,20 +32,7 @@ TEST(MainMenu, MatchesItsLayoutWhileWaitingForTheKey) {
   run.host.Type("?");
   converter::MainMenu(run.console, run.state);
   const auto& shown = run.host.LastFrame();
-  testing_support::ExpectLayout(shown.screen, {
-                                                  TextRun{3, 1, Utf8(texts::MainTitle), kBar},
-                                                  TextRun{6, 1, "        (", kBody},
-                                                  TextRun{6, 10, "s", kWhite},
-                                                  TextRun{6, 11, ") - kanały kablowe (s1-s20)", kBody},
-                                                  TextRun{8, 1, "        (", kBody},
-                                                  TextRun{8, 10, "c", kWhite},
-                                                  TextRun{8, 11, ") - kanały antenowe (1-12, 21-69)", kBody},
-                                                  TextRun{10, 1, "        (", kBody},
-                                                  TextRun{10, 10, "x", kWhite},
-                                                  TextRun{10, 11, ") - wyjście z programu", kBody},
-                                                  TextRun{18, 1, "  Twój wybór ?", kBody},
-                                                  TextRun{23, 1, Utf8(texts::MakerNoticeWithAddress), kBar},
-                                              });
+  testing_support::ExpectScreen(shown.screen, testing_support::MainMenuRows(Utf8(texts::MakerNoticeWithAddress)));
   EXPECT_EQ(shown.cursor.at, (Position{24, 1}));
   EXPECT_FALSE(shown.cursor.visible);
   EXPECT_EQ(shown.screen.Attribute(), kBody);
@@ -57,17 +42,8 @@ TEST(AntennaMenu, MatchesItsLayoutWhileWaitingForTheKey) {
   MenuRun run;
   run.host.Type("?");
   converter::AntennaMenu(run.console, run.state);
-  testing_support::ExpectLayout(run.host.LastFrame().screen, {
-                                                                 TextRun{3, 1, Utf8(texts::AntennaTitle), kBar},
-                                                                 TextRun{6, 1, "        (", kBody},
-                                                                 TextRun{6, 10, "1", kWhite},
-                                                                 TextRun{6, 11, ") - kanały z zakresu 1-12", kBody},
-                                                                 TextRun{8, 1, "        (", kBody},
-                                                                 TextRun{8, 10, "2", kWhite},
-                                                                 TextRun{8, 11, ") - kanały z zakresu 21-69", kBody},
-                                                                 TextRun{18, 1, "  Twój wybór ?", kBody},
-                                                                 TextRun{23, 1, Utf8(texts::MakerNotice), kBar},
-                                                             });
+  testing_support::ExpectScreen(run.host.LastFrame().screen,
+                                testing_support::AntennaMenuRows(Utf8(texts::MakerNotice)));
   EXPECT_EQ(run.host.LastFrame().cursor.at, (Position{24, 1}));
 }
 
@@ -137,12 +113,7 @@ TEST(FarewellScreen, LeavesOnlyItsThreeRowsAndEndsNormallyOnRow7) {
   converter::MainMenu(run.console, run.state);
   EXPECT_EQ(testing_support::EndStatusOf([&] { converter::FarewellScreen(run.console); }), console::kExitNormal);
   const auto& last = run.host.LastFrame();
-  testing_support::ExpectLayout(last.screen,
-                                {
-                                    TextRun{2, 1, "Dziękuje za używanie programu.", kBody},
-                                    TextRun{3, 1, "Mamy nadzieję, że był przydatny.", kBody},
-                                    TextRun{5, 1, "Zapraszam na stronę " + Utf8(texts::MakerWebAddress), kBody},
-                                });
+  testing_support::ExpectScreen(last.screen, testing_support::FarewellRows(Utf8(texts::MakerWebAddress)));
   EXPECT_TRUE(last.cursor.visible);
   EXPECT_EQ(last.cursor.at, (Position{7, 1}));
 }

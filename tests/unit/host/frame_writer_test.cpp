@@ -21,6 +21,15 @@ namespace {
 
 using testing_support::ModelTerminal;
 
+TerminalProfile Terminal(ColourForm colours, Erasure erasure = Erasure::kCurrentBackground,
+                         const CharacterSet& characters = CharacterSet::Utf8()) {
+  TerminalProfile profile;
+  profile.characters = characters;
+  profile.colours = colours;
+  profile.erasure = erasure;
+  return profile;
+}
+
 // What every first frame starts with: cursor hidden, no auto-wrap, light grey
 // on black, cleared.
 const std::string kEnter = "\x1b[?25l\x1b[?7l\x1b[0;37;40m\x1b[H\x1b[2J";
@@ -185,7 +194,7 @@ TEST(FrameWriter, FirstFrameSendsOnlyCellsThatAreNotBlankOnBlack) {
 
 TEST(FrameWriter, WritesEveryBlankWhereErasingLeavesTheDefaultBackground) {
   Screen screen;
-  FrameWriter writer(CharacterSet::Utf8(), ColourForm::kSixteen, Erasure::kDefaultBackground);
+  FrameWriter writer(Terminal(ColourForm::kSixteen, Erasure::kDefaultBackground));
   std::string blank_screen = kEnter + std::string(80, ' ');
   for (int row = 2; row <= Screen::kRows; ++row) blank_screen += "\n\r" + std::string(80, ' ');
   EXPECT_EQ(writer.Present(screen, {}), blank_screen);
@@ -196,17 +205,17 @@ TEST(FrameWriter, WritesEveryBlankWhereErasingLeavesTheDefaultBackground) {
 TEST(FrameWriter, FirstFrameTakesTheColourFormsOfTheTerminal) {
   Screen screen;
   Put(screen, 1, 1, "Hi", MakeAttribute(15, 1));
-  FrameWriter true_colour(CharacterSet::Utf8(), ColourForm::kTrueColour);
+  FrameWriter true_colour(Terminal(ColourForm::kTrueColour));
   EXPECT_EQ(true_colour.Present(screen, {}),
             "\x1b[?25l\x1b[?7l\x1b[0;38;2;170;170;170;48;2;0;0;0m\x1b[H\x1b[2J\x1b[38;2;255;255;255;48;2;0;0;170mHi");
-  FrameWriter linux_console(CharacterSet::Utf8(), ColourForm::kLinuxConsole);
+  FrameWriter linux_console(Terminal(ColourForm::kLinuxConsole));
   EXPECT_EQ(linux_console.Present(screen, {}), kEnter + "\x1b[1;44mHi");
 }
 
 TEST(FrameWriter, WritesGlyphsInItsCharacterSet) {
   Screen screen;
   Put(screen, 1, 1, CP852_TEXT("łó─"), 7);
-  FrameWriter writer(*CharacterSet::Named("ISO-8859-2"));
+  FrameWriter writer(Terminal(ColourForm::kSixteen, Erasure::kCurrentBackground, *CharacterSet::Named("ISO-8859-2")));
   EXPECT_EQ(writer.Present(screen, {}), kEnter + "\xb3\xf3-");
 }
 
@@ -305,7 +314,7 @@ TEST_P(FrameWriterOnATerminal, EveryFrameShowsExactlyTheCells) {
   const std::string alphabet =
       std::string("abcXYZ 0123.,!") + std::string(CP852_TEXT("ąęłóśźżćńŁŻ░▒█")) + '\x01' + '\x7f';
   Screen screen;
-  FrameWriter writer(CharacterSet::Utf8(), GetParam().colours, GetParam().erasure);
+  FrameWriter writer(Terminal(GetParam().colours, GetParam().erasure));
   ModelTerminal terminal(GetParam().colours, GetParam().erasure);
   for (int frame = 0; frame < 2000; ++frame) {
     const int edits = pick(0, 4);

@@ -12,7 +12,7 @@
 #include "both_arithmetics.h"
 #include "case_names.h"
 
-namespace console {
+namespace numbers {
 namespace {
 
 using testing_support::AtWorkingPrecision;
@@ -323,7 +323,10 @@ INSTANTIATE_TEST_SUITE_P(Items, ItemReach,
                                            ReachCase{"12x", 2}, ReachCase{"1.5e3x", 5}, ReachCase{"1e+3,", 4},
                                            ReachCase{"12.", 3}, ReachCase{".5.5", 2}, ReachCase{"-7-", 2},
                                            ReachCase{"&H1DBG", 5}, ReachCase{"&O19", 3}, ReachCase{"&b102", 4},
-                                           ReachCase{"&17 ", 3}));
+                                           ReachCase{"&17 ", 3}),
+                         [](const auto& info) {
+                           return case_names::Identifier('"' + std::string(info.param.text) + '"');
+                         });
 
 }  // namespace
-}  // namespace console
+}  // namespace numbers

@@ -17,7 +17,7 @@
 #include "both_arithmetics.h"
 #include "case_names.h"
 
-namespace console {
+namespace numbers {
 namespace {
 
 using testing_support::AtWorkingPrecision;
@@ -245,4 +245,4 @@ INSTANTIATE_TEST_SUITE_P(EachArithmetic, NumberTextOn, testing::ValuesIn(testing
                          case_names::Printed{});
 
 }  // namespace
-}  // namespace console
+}  // namespace numbers

@@ -12,7 +12,7 @@
 #include "number_text.h"
 #include "software_extended.h"
 
-namespace console {
+namespace numbers {
 namespace {
 
 // Against MPFR's correctly rounded power at the same precision: every power
@@ -104,4 +104,4 @@ INSTANTIATE_TEST_SUITE_P(Operations, RangeEdges,
                          case_names::Printed{});
 
 }  // namespace
-}  // namespace console
+}  // namespace numbers

@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <string_view>
 
-namespace console {
+namespace app {
+
+// What the process asks of its limits before it starts. The console talks to
+// the world only through its Host; the process's limits are the entry's.
 
 // What the console must be able to get before it starts: its own state and
 // room for the converter's data and stack.
@@ -23,4 +26,4 @@ bool WorkingStackAvailable() noexcept;
 
 inline constexpr std::string_view kNoMemoryRefusal = "Program too big to fit in memory";
 
-}  // namespace console
+}  // namespace app

@@ -11,7 +11,7 @@
 
 #include "working_precision.h"
 
-namespace console {
+namespace numbers {
 
 // A magnitude as a digit string times a power of ten: digits * 10^exponent.
 struct Decimal {
@@ -25,6 +25,10 @@ inline constexpr int kSignificantDigits = 16;
 // rounded to the nearest whole number.
 int EstimateDecimalExponent(int binary_exponent);
 
+// The bounds of a sixteen-digit significand: 10^15 and 10^16.
+inline constexpr std::uint64_t kSmallestFullDigits = 1'000'000'000'000'000;
+inline constexpr std::uint64_t kOneDigitTooMany = 10'000'000'000'000'000;
+
 // Sixteen digits from the scaled magnitude s, rounded; the carry out of
 // sixteen nines is taken into the exponent.
 Decimal SixteenDigitsOf(std::uint64_t rounded_s, int exponent);
@@ -34,8 +38,6 @@ std::string PlaceDigits(char sign, const Decimal& decimal);
 
 template <WorkingPrecision R>
 Decimal ToDecimal(R magnitude) {
-  constexpr std::uint64_t kSmallestFullDigits = 1'000'000'000'000'000;  // 10^15
-  constexpr std::uint64_t kOneDigitTooMany = 10'000'000'000'000'000;    // 10^16
   if (magnitude == 0) return {};
   const int estimate = EstimateDecimalExponent(BinaryExponent(magnitude));
   // Whole numbers in this range are below 2^52 and keep all their digits.
@@ -65,4 +67,4 @@ std::optional<std::string> NumberText(R value) {
   return PlaceDigits(sign, ToDecimal(Magnitude(value)));
 }
 
-}  // namespace console
+}  // namespace numbers

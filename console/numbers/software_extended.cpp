@@ -1,6 +1,6 @@
 #include "software_extended.h"
 
-namespace console {
+namespace numbers {
 namespace {
 
 constexpr mpfr_prec_t kPrecision = 64;
@@ -153,4 +153,4 @@ float RoundToSingle(const SoftwareExtended& x) noexcept { return mpfr_get_flt(x.
 
 long double ToLongDouble(const SoftwareExtended& x) noexcept { return mpfr_get_ld(x.value_, kNearest); }
 
-}  // namespace console
+}  // namespace numbers

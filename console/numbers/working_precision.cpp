@@ -5,7 +5,7 @@
 #include <cassert>
 #include <cstddef>
 
-namespace console {
+namespace numbers {
 namespace {
 
 constexpr int kExactPowerCount = 28;  // 5^27 is the last below 2^64
@@ -92,4 +92,4 @@ BinaryPower PowerOfFive(int n) {
   return RoundToSignificand(power);
 }
 
-}  // namespace console
+}  // namespace numbers

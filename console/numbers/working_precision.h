@@ -40,7 +40,7 @@
 #define TARVILON_HAS_HARDWARE_EXTENDED 0
 #endif
 
-namespace console {
+namespace numbers {
 
 inline constexpr int kSignificandBits = 64;
 inline constexpr bool kHasHardwareExtended = TARVILON_HAS_HARDWARE_EXTENDED != 0;
@@ -142,4 +142,4 @@ std::uint64_t RoundHalfToEven(R s) {
   return rounded;
 }
 
-}  // namespace console
+}  // namespace numbers

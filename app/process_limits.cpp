@@ -1,10 +1,10 @@
-#include "startup.h"
+#include "process_limits.h"
 
 #include <sys/resource.h>
 
 #include <cstdlib>
 
-namespace console {
+namespace app {
 
 namespace {
 
@@ -31,4 +31,4 @@ bool WorkingMemoryAvailable(std::size_t bytes) noexcept {
 
 bool WorkingStackAvailable() noexcept { return StackAvailable(kWorkingStack); }
 
-}  // namespace console
+}  // namespace app

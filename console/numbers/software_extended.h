@@ -16,7 +16,7 @@
 #include <concepts>
 #include <cstdint>
 
-namespace console {
+namespace numbers {
 
 class SoftwareExtended {
  public:
@@ -95,4 +95,4 @@ std::uint64_t ToUnsigned(const SoftwareExtended& x) noexcept;
 float RoundToSingle(const SoftwareExtended& x) noexcept;
 long double ToLongDouble(const SoftwareExtended& x) noexcept;
 
-}  // namespace console
+}  // namespace numbers

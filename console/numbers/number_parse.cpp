@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace console {
+namespace numbers {
 namespace {
 
 constexpr int kMaxMantissaDigits = 18;
@@ -154,4 +154,4 @@ std::optional<NumberItem> ReadNumberItem(std::string_view line) noexcept {
   return ReadNumberItem(line, read);
 }
 
-}  // namespace console
+}  // namespace numbers

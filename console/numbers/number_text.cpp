@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace console {
+namespace numbers {
 namespace {
 
 void DropTrailingFractionZeros(std::string& text) {
@@ -29,8 +29,6 @@ int EstimateDecimalExponent(int binary_exponent) {
 }
 
 Decimal SixteenDigitsOf(std::uint64_t rounded_s, int exponent) {
-  constexpr std::uint64_t kSmallestFullDigits = 1'000'000'000'000'000;
-  constexpr std::uint64_t kOneDigitTooMany = 10'000'000'000'000'000;
   // Sixteen nines that round up leave a 17th digit; keep sixteen.
   if (rounded_s == kOneDigitTooMany) return {.digits = kSmallestFullDigits, .exponent = exponent + 1};
   return {.digits = rounded_s, .exponent = exponent};
@@ -66,4 +64,4 @@ std::string PlaceDigits(char sign, const Decimal& decimal) {
   return text;
 }
 
-}  // namespace console
+}  // namespace numbers

@@ -7,7 +7,7 @@
 
 #include "working_precision.h"
 
-namespace console {
+namespace numbers {
 
 // The first number item of an answer line, before any arithmetic: its
 // magnitude is digits * 10^exponent.
@@ -49,4 +49,4 @@ R ParseNumber(std::string_view line) noexcept {
   return item->negative ? -magnitude : magnitude;
 }
 
-}  // namespace console
+}  // namespace numbers

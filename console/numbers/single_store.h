@@ -4,7 +4,7 @@
 
 #include "working_precision.h"
 
-namespace console {
+namespace numbers {
 
 // Magnitudes from here up round to infinity when stored in single precision:
 // half an ulp above the largest float, 2^128 - 2^103.
@@ -26,4 +26,4 @@ std::optional<float> StoredSingle(R value) {
   return RoundToSingle(value);
 }
 
-}  // namespace console
+}  // namespace numbers

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
-#include <span>
 #include <string>
 
-#include "main_menu_layout.h"
 #include "screen_cell.h"
+#include "screen_picture.h"
+#include "screen_rows.h"
 
 namespace e2e {
 class TerminalSession;
@@ -14,50 +13,31 @@ class TerminalSession;
 
 namespace bench {
 
-// What one cell shows. A blank shows nothing but its background, so two
-// blanks look alike whatever their foregrounds.
-struct Look {
-  char32_t glyph = U' ';
-  int foreground = pc::kLightGrey;
-  int background = pc::kBlack;
-};
-
-bool SameLook(const Look& a, const Look& b);
-
 // An 80x25 screen and its cursor as a person sees them: what the benchmark
-// waits for, and the before and after of every step.
-class Picture {
- public:
-  static constexpr int kRows = 25;
-  static constexpr int kColumns = 80;
+// waits for, and the before and after of every step. The cells are the
+// tests' screen picture; a colour the program never asked for counts as the
+// colour it looks like, and a blank's foreground cannot be seen.
+struct Picture {
+  static constexpr int kRows = testing_support::kScreenRows;
+  static constexpr int kColumns = testing_support::kScreenColumns;
 
-  // Starts black and blank, with the cursor hidden.
-  Picture() = default;
+  testing_support::ScreenPicture cells;
+  bool cursor_visible = false;
+  e2e::Position cursor{};
 
-  void Put(const TextRun& run);
-  void Put(std::span<const TextRun> runs);
-  void ShowCursorAt(e2e::Position at);
-
+  // The screen the rows describe, with the cursor hidden.
+  static Picture Of(const testing_support::ScreenRows& rows);
   // What the emulator of the session shows now.
   static Picture Of(const e2e::TerminalSession& session);
+
+  void ShowCursorAt(e2e::Position at);
 
   // True when the session's screen looks like this picture: every cell alike,
   // the cursor hidden or shown alike and, when shown, in the same place. Stops
   // at the first difference, so a check that fails is cheap.
   bool ShownBy(const e2e::TerminalSession& session) const;
-  // Where the session's screen first differs from this picture, in words.
-  std::string FirstDifference(const e2e::TerminalSession& session) const;
-
-  const Look& At(int row, int column) const;
-  bool CursorVisible() const { return cursor_visible_; }
-  e2e::Position Cursor() const { return cursor_; }
-
- private:
-  Look& At(int row, int column);
-
-  std::array<Look, kRows * kColumns> cells_{};
-  bool cursor_visible_ = false;
-  e2e::Position cursor_{};
+  // Where the session's screen differs from this picture, in words.
+  std::string Differences(const e2e::TerminalSession& session) const;
 };
 
 // Cells that look different in the two pictures.

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "key_code.h"
+
+namespace console::sequence {
+
+// Every control byte and escape sequence the host sends to the terminal.
+// Plain char arrays, so that bytes built from them may also be written from
+// a signal handler.
+
+// Control bytes; line feed and backspace move the cursor, as no output
+// processing turns them into anything else.
+inline constexpr char kLineFeed = static_cast<char>(character_code::kLineFeed);     // one row down
+inline constexpr char kCarriageReturn = static_cast<char>(character_code::kEnter);  // to column 1
+inline constexpr char kBackspace = static_cast<char>(character_code::kBackspace);   // one column left
+inline constexpr char kCancel = static_cast<char>(character_code::kCancel);         // ends a sequence cut off
+inline constexpr char kControlSequence[] = {static_cast<char>(character_code::kEsc), '[', '\0'};  // CSI
+
+// Modes the host takes the terminal over with and hands it back in.
+inline constexpr char kHideCursor[] = "\x1b[?25l";
+inline constexpr char kShowCursor[] = "\x1b[?25h";
+inline constexpr char kWrapOff[] = "\x1b[?7l";  // column 80 keeps the cursor and never scrolls
+inline constexpr char kWrapOn[] = "\x1b[?7h";
+
+// Drawing.
+inline constexpr char kResetAttributes[] = "\x1b[0m";  // the terminal's own colours, no blink
+inline constexpr char kCursorHome[] = "\x1b[H";        // row 1, column 1
+inline constexpr char kClearScreen[] = "\x1b[2J";      // every cell in the pen's background, cursor kept
+inline constexpr char kEraseLineEnd[] = "\x1b[K";      // from the cursor to the end of its row
+inline constexpr char kCursorUp[] = "\x1b[A";          // one row up
+inline constexpr char kCursorForward[] = "\x1b[C";     // one column right
+
+// Final bytes of the control sequences that take a number.
+inline constexpr char kPositionFinal = 'H';         // row;column
+inline constexpr char kUpFinal = 'A';               // rows up
+inline constexpr char kDownFinal = 'B';             // rows down
+inline constexpr char kForwardFinal = 'C';          // columns right
+inline constexpr char kBackFinal = 'D';             // columns left
+inline constexpr char kColumnFinal = 'G';           // to this column of the row
+inline constexpr char kEraseCharactersFinal = 'X';  // this many cells from the cursor, cursor kept
+inline constexpr char kRenditionFinal = 'm';        // SGR: colours and blink by parameters
+
+// CSI count final: a move or an erase by `count`.
+inline std::string ControlSequence(int count, char final_byte) {
+  return kControlSequence + std::to_string(count) + final_byte;
+}
+
+// The cursor to row and column, 1-based; the shortest form of it.
+inline std::string CursorPosition(int row, int column) {
+  if (column == 1) return row == 1 ? std::string(kCursorHome) : ControlSequence(row, kPositionFinal);
+  return kControlSequence + std::to_string(row) + ';' + std::to_string(column) + kPositionFinal;
+}
+
+// SGR with its parameters, already joined by ';'.
+inline std::string Rendition(const std::string& parameters) { return kControlSequence + parameters + kRenditionFinal; }
+
+}  // namespace console::sequence

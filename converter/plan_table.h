@@ -1,0 +1,69 @@
+#pragma once
+
+// Every channel plan in one row: what it accepts, where its screen stores the
+// channel, its formula, what its screen shows and the letter the command line
+// names it by. The screens, the command line and --list all read this table,
+// so adding a plan is a row here, its formula in plans.h and its texts.
+
+#include <array>
+#include <string_view>
+
+#include "converter.h"
+#include "plans.h"
+#include "state.h"
+#include "texts.h"
+#include "working_precision.h"
+
+namespace converter {
+
+struct PlanRow {
+  Plan plan;
+  ChannelRange whole_channels;
+  float ConverterState::*channel;               // the field its screen stores the typed channel in
+  bool (*accepts)(float n);                     // tried on the stored channel
+  numbers::Real (*frequency)(ConverterState&);  // the frequency as shown
+  std::string_view title;
+  std::string_view result_lead;
+  ScreenId screen;
+  char letter;  // on the command line; plans of one letter are tried in the table's order
+};
+
+namespace plan_steps {
+
+// Channels between 1 and 2 belong to no band: they would only show whatever
+// frequency an earlier conversion left behind.
+inline bool AcceptsVhf(float n) { return IsVhfChannel(n) && !IsInVhfGap(n); }
+
+inline numbers::Real ShownVhfFrequency(ConverterState& state) {
+  VhfFrequency<numbers::Real>(state);
+  return state.Frequency;
+}
+
+inline numbers::Real ShownUhfFrequency(ConverterState& state) {
+  UhfFrequency<numbers::Real>(state);
+  return state.Frequency;
+}
+
+}  // namespace plan_steps
+
+inline constexpr std::array<PlanRow, kPlanCount> kPlans{{
+    {Plan::kCable, kCableRange, &ConverterState::ChannelNumber, IsCableChannel, CableFrequency<numbers::Real>,
+     texts::CableTitle, texts::CableResultLead, ScreenId::CableScreen, texts::KeyCableUpper.front()},
+    {Plan::kVhf, kVhfRange, &ConverterState::VhfChannelNumber, plan_steps::AcceptsVhf, plan_steps::ShownVhfFrequency,
+     texts::VhfTitle, texts::AntennaResultLead, ScreenId::VhfScreen, texts::KeyAntennaUpper.front()},
+    {Plan::kUhf, kUhfRange, &ConverterState::ChannelNumber, IsUhfChannel, plan_steps::ShownUhfFrequency,
+     texts::UhfTitle, texts::AntennaResultLead, ScreenId::UhfScreen, texts::KeyAntennaUpper.front()},
+}};
+
+// The table is indexed by the plan: each row stands at its plan's place.
+constexpr bool RowsInPlanOrder() {
+  for (std::size_t i = 0; i < kPlans.size(); ++i) {
+    if (static_cast<std::size_t>(kPlans[i].plan) != i) return false;
+  }
+  return true;
+}
+static_assert(RowsInPlanOrder(), "kPlans holds one row per plan, in the order of Plan");
+
+constexpr const PlanRow& RowOf(Plan plan) { return kPlans[static_cast<std::size_t>(plan)]; }
+
+}  // namespace converter
