@@ -181,8 +181,7 @@ void AddTerminfoReference(const Measurements& measured, std::vector<Figure>& fig
                               "≤ 1.05 × terminfo reference");
   startup.met = Median(startup.program) <= 1.05 * Median(startup.reference);
   startup.note = "the same launches; the reference's frame " +
-                 Text(Median(Collect(measured.terminfo_launches,
-                                     [](const Launch& l) { return l.first_menu_bytes; }))) +
+                 Text(Median(Collect(measured.terminfo_launches, [](const Launch& l) { return l.first_menu_bytes; }))) +
                  " B";
   figures.push_back(startup);
 
