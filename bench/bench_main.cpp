@@ -6,10 +6,13 @@
 // alone under a terminal that reads nothing and a flood of keys. A
 // measurement, not a test: it exits 0 whether the goals are met or not.
 //
-//   tarvilon_bench [--runs N] [--launches L] [--program PATH]
+//   tarvilon_bench [--runs N] [--launches L] [--program PATH] [--start-up-only yes]
 //     N walks through the screens of each program (15 when not given; the
 //     figures want at least 15), L bare starts of each for the start-up
-//     figures (101), PATH instead of the program built beside the benchmark.
+//     figures (101), PATH instead of the program built beside the benchmark;
+//     --start-up-only yes: the starts and walks alone, without the command
+//     line, the conversion cost and the hostile terminal (a quick look at
+//     start-up and memory while working on them).
 
 #include <chrono>
 #include <cstdlib>
@@ -37,10 +40,11 @@ struct Options {
   int runs = 15;
   int launches = 101;
   std::string program = TARVILON_PROGRAM;
+  bool start_up_only = false;
 };
 
 [[noreturn]] void Usage() {
-  std::cerr << "usage: tarvilon_bench [--runs N] [--launches L] [--program PATH]\n";
+  std::cerr << "usage: tarvilon_bench [--runs N] [--launches L] [--program PATH] [--start-up-only yes]\n";
   std::exit(2);
 }
 
@@ -61,6 +65,9 @@ Options ReadOptions(int argc, char** argv) {
       options.launches = Count(argv[i + 1]);
     } else if (name == "--program") {
       options.program = argv[i + 1];
+    } else if (name == "--start-up-only") {
+      if (std::string_view(argv[i + 1]) != "yes") Usage();
+      options.start_up_only = true;
     } else {
       Usage();
     }
@@ -79,17 +86,20 @@ bench::Measurements Measure(const Options& options, const bench::Placement& plac
 
   // Not counted: brings the binaries and their libraries into the page cache.
   bench::WalkReference(REFERENCE_PROGRAM, warm_up);
+  bench::WalkReference(TERMINFO_REFERENCE_PROGRAM, warm_up);
   bench::WalkProgram(options.program, warm_up);
 
   // Alternated throughout, so a drift of the machine touches both alike.
   for (int launch = 1; launch <= options.launches; ++launch) {
     std::cerr << "launch " << launch << " of " << options.launches << "   \r" << std::flush;
     measured.reference_launches.push_back(bench::LaunchOnce(REFERENCE_PROGRAM, settings));
+    measured.terminfo_launches.push_back(bench::LaunchOnce(TERMINFO_REFERENCE_PROGRAM, settings));
     measured.program_launches.push_back(bench::LaunchOnce(options.program, settings));
   }
   for (int run = 1; run <= options.runs; ++run) {
     std::cerr << "run " << run << " of " << options.runs << "         \r" << std::flush;
     measured.reference_runs.push_back(bench::WalkReference(REFERENCE_PROGRAM, settings));
+    measured.terminfo_runs.push_back(bench::WalkReference(TERMINFO_REFERENCE_PROGRAM, settings));
     measured.program_runs.push_back(bench::WalkProgram(options.program, settings));
   }
   std::cerr << "\n";
@@ -106,9 +116,11 @@ int main(int argc, char** argv) {
   bench::HostileFigures hostile;
   try {
     measured = Measure(options, placement);
-    std::cerr << "command line\n";
-    command_line = bench::MeasureCommandLine(options.program, kCommandLineRounds, options.launches);
-    hostile = bench::MeasureHostileTerminal(options.program, kStuckTerminalRuns, kFloodMib);
+    if (!options.start_up_only) {
+      std::cerr << "command line\n";
+      command_line = bench::MeasureCommandLine(options.program, kCommandLineRounds, options.launches);
+      hostile = bench::MeasureHostileTerminal(options.program, kStuckTerminalRuns, kFloodMib);
+    }
   } catch (const std::exception& e) {
     std::cerr << "\ncannot measure: " << e.what() << "\n";
     return 1;
@@ -118,9 +130,14 @@ int main(int argc, char** argv) {
             << " bare starts of each program, 80x25 pseudo-terminal\n"
             << "program:   " << options.program << "\n"
             << "reference: " << REFERENCE_PROGRAM << "\n"
+            << "terminfo reference: " << TERMINFO_REFERENCE_PROGRAM << "\n"
             << "machine:   " << bench::DescribeMachine() << "\n"
             << "CPUs:      " << bench::Describe(placement) << "\n\n";
   std::vector<bench::Figure> figures = bench::BuildFigures(measured);
+  if (options.start_up_only) {
+    bench::PrintTable(std::cout, figures);
+    return 0;
+  }
   for (bench::Figure& figure : bench::CommandLineFigures(command_line)) figures.push_back(std::move(figure));
   figures.push_back(bench::MeasureConversionCost());
   bench::PrintTable(std::cout, figures);

@@ -172,6 +172,28 @@ void AddCpuAndMemory(const Measurements& measured, std::vector<Figure>& figures)
   figures.push_back(memory);
 }
 
+// Beside the reference that reads the terminal type's terminfo entry through
+// the same shared library: what is left is the program's own start.
+void AddTerminfoReference(const Measurements& measured, std::vector<Figure>& figures) {
+  Figure startup = MakeFigure("start-up beside the terminfo reference (ms)",
+                              Collect(measured.program_launches, [](const Launch& l) { return l.startup_ms; }),
+                              Collect(measured.terminfo_launches, [](const Launch& l) { return l.startup_ms; }), 3,
+                              "≤ 1.05 × terminfo reference");
+  startup.met = Median(startup.program) <= 1.05 * Median(startup.reference);
+  startup.note = "the same launches; the reference's frame " +
+                 Text(Median(Collect(measured.terminfo_launches, [](const Launch& l) { return l.first_menu_bytes; }))) +
+                 " B";
+  figures.push_back(startup);
+
+  Figure memory = MakeFigure("peak resident memory beside the terminfo reference (KiB)",
+                             Collect(measured.program_runs, [](const ProgramRun& r) { return r.peak_kib; }),
+                             Collect(measured.terminfo_runs, [](const ReferenceRun& r) { return r.peak_kib; }), 0,
+                             "≤ 1.10 × terminfo reference");
+  memory.met = Median(memory.program) <= 1.10 * Median(memory.reference);
+  memory.note = "reference: waiting for its key";
+  figures.push_back(memory);
+}
+
 }  // namespace
 
 std::vector<Figure> BuildFigures(const Measurements& measured) {
@@ -180,6 +202,7 @@ std::vector<Figure> BuildFigures(const Measurements& measured) {
   AddLaterScreens(measured.program_runs, figures);
   AddTypingAndPause(measured.program_runs, figures);
   AddCpuAndMemory(measured, figures);
+  AddTerminfoReference(measured, figures);
   return figures;
 }
 

@@ -14,6 +14,9 @@ struct Measurements {
   std::vector<Launch> reference_launches;
   std::vector<ProgramRun> program_runs;
   std::vector<ReferenceRun> reference_runs;
+  // The reference that reads terminfo as the program does.
+  std::vector<Launch> terminfo_launches;
+  std::vector<ReferenceRun> terminfo_runs;
   double idle_seconds = 0;
 };
 

@@ -1,9 +1,10 @@
-// Writes the main menu's frame as a C header, so the C reference program
-// sends exactly these bytes and composes nothing at run time:
-//   main_menu_frame OUTPUT-HEADER
+// Writes the main menu's frames as C headers, so the C reference programs
+// send exactly these bytes and compose nothing at run time:
+//   main_menu_frame FRAME-HEADER FRAME-WITHOUT-ERASE-HEADER
 // The frame is the straightforward one: hide the cursor, clear to black, a
 // cursor position for each row and a colour change before each stretch of one
-// colour pair.
+// colour pair. A second frame is for terminals whose erase does not fill with
+// the current background (no "bce"): every cell is written in black first.
 
 #include <cstddef>
 #include <cstdio>
@@ -28,8 +29,16 @@ std::string ColourChange(int foreground, int background) {
 
 std::string CursorTo(int row, int column) { return "\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H'; }
 
-std::string MainMenuFrame() {
-  std::string frame = "\x1b[?25l\x1b[40m\x1b[2J";
+constexpr int kRows = 25;
+constexpr int kColumns = 80;
+
+std::string MainMenuFrame(bool erase_fills_background) {
+  std::string frame = "\x1b[?25l\x1b[40m";
+  if (erase_fills_background) {
+    frame += "\x1b[2J";
+  } else {
+    for (int row = 1; row <= kRows; ++row) frame += CursorTo(row, 1) + std::string(kColumns, ' ');
+  }
   for (const testing_support::ScreenRow& row : testing_support::MainMenuRows(BENCH_MAKER_NOTICE_WITH_ADDRESS)) {
     frame += CursorTo(row.row, 1);
     const std::vector<std::string> glyphs = testing_support::Glyphs(row.text);
@@ -61,15 +70,22 @@ std::string CLiteral(const std::string& bytes) {
   return literal + "\"";
 }
 
+bool WriteHeader(const char* path, const char* name, const std::string& frame) {
+  std::FILE* header = std::fopen(path, "w");
+  if (header == nullptr) return false;
+  std::fprintf(header,
+               "/* Made at build time by main_menu_frame from the main menu's rows. */\n"
+               "static const char %s[] = %s;\n",
+               name, CLiteral(frame).c_str());
+  return std::fclose(header) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
-  std::FILE* header = std::fopen(argv[1], "w");
-  if (header == nullptr) return 1;
-  std::fprintf(header,
-               "/* Made at build time by main_menu_frame from the main menu's rows. */\n"
-               "static const char kMainMenuFrame[] = %s;\n",
-               CLiteral(MainMenuFrame()).c_str());
-  return std::fclose(header) == 0 ? 0 : 1;
+  if (argc != 3) return 2;
+  return WriteHeader(argv[1], "kMainMenuFrame", MainMenuFrame(true)) &&
+                 WriteHeader(argv[2], "kMainMenuFrameWithoutErase", MainMenuFrame(false))
+             ? 0
+             : 1;
 }

@@ -55,15 +55,12 @@ bool ReadsBackAs(IconvConverter& from_set, std::string_view bytes, char32_t glyp
 }  // namespace
 
 const CharacterSet& CharacterSet::Utf8() {
-  static const CharacterSet utf8 = [] {
-    auto tables = std::make_shared<Tables>();
-    tables->utf8 = true;
-    for (int byte = 0; byte < 256; ++byte)
-      console::AppendUtf8Glyph(tables->glyphs[byte], static_cast<std::uint8_t>(byte));
-    tables->typed_upper_half.fill(kNoCellByte);
-    return CharacterSet(std::move(tables));
-  }();
+  static const CharacterSet utf8;
   return utf8;
+}
+
+std::string_view CharacterSet::Glyph(std::uint8_t cell_byte) const {
+  return tables_ == nullptr ? kUtf8Glyphs[cell_byte] : std::string_view(tables_->glyphs[cell_byte]);
 }
 
 CharacterSet CharacterSet::Ascii() {
@@ -115,13 +112,14 @@ std::optional<CharacterSet> CharacterSet::Named(const std::string& codeset) {
 
 std::optional<std::uint8_t> CharacterSet::CellByteOfTyped(std::uint8_t typed) const {
   if (typed < 128) return typed;
+  if (tables_ == nullptr) return std::nullopt;  // UTF-8: no byte beyond ASCII is a character alone
   const std::int16_t cell_byte = tables_->typed_upper_half[typed - 128u];
   if (cell_byte == kNoCellByte) return std::nullopt;
   return static_cast<std::uint8_t>(cell_byte);
 }
 
 CharacterSet::Typed CharacterSet::ReadTyped(std::string_view bytes) const {
-  if (tables_->multi_byte) return ReadMultiByte(bytes);
+  if (IsMultiByte()) return ReadMultiByte(bytes);
   return Typed{true, 1, CellByteOfTyped(static_cast<std::uint8_t>(bytes.front()))};
 }
 

@@ -1,6 +1,7 @@
 #include "frame_writer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "size_notice.h"
 #include "terminal_glyph.h"
@@ -31,6 +32,15 @@ std::string VerticalMove(int from, int to) {
   return {};
 }
 
+// A row whose cells are all as the terminal shows them: checked as a whole
+// before cell by cell, as most rows of most frames are.
+bool SameRow(const Cell* shown, const Cell* wanted) {
+  return std::memcmp(shown, wanted, sizeof(Cell) * Screen::kColumns) == 0;
+}
+
+// Room for a whole frame of the larger kind, so building one never reallocates.
+constexpr std::size_t kFrameRoom = 4096;
+
 void KeepShorter(std::string& best, std::string candidate) {
   if (candidate.size() < best.size()) best = std::move(candidate);
 }
@@ -41,8 +51,12 @@ std::string FrameWriter::Present(const Screen& screen, CursorState cursor) {
   std::string out;
   // Cells cleared in the terminal's own background look like none of ours.
   const bool draw_every_cell = !known_ && erasure_ == Erasure::kDefaultBackground;
-  if (!known_) Enter(out);
+  if (!known_) {
+    out.reserve(kFrameRoom);
+    Enter(out);
+  }
   for (int row = 1; row <= Screen::kRows; ++row) {
+    if (!draw_every_cell && SameRow(&Front(row, 1), &screen.At(row, 1))) continue;
     int column = 1;
     while (column <= Screen::kColumns) {
       if (!draw_every_cell && SameLook(Front(row, column), screen.At(row, column))) {

@@ -7,10 +7,7 @@ namespace {
 
 class Parameters {
  public:
-  void Add(int value) {
-    if (!text_.empty()) text_.push_back(';');
-    text_ += std::to_string(value);
-  }
+  void Add(int value) { sequence::AppendCount(text_, value, text_.empty() ? '\0' : ';'); }
   void AddRgb(int selector, unsigned rgb) {
     Add(selector);
     Add(2);
@@ -50,6 +47,7 @@ void AddBackground(Parameters& p, int to, ColourForm form) {
 }  // namespace
 
 TextAttribute ChangePen(std::string& out, TextAttribute from, TextAttribute to, bool blank, ColourForm form) {
+  if (from == to) return from;  // the common case, cell after cell: nothing to send
   Parameters parameters;
   int foreground = Foreground(from);
   int background = Background(from);

@@ -42,15 +42,38 @@ inline constexpr char kColumnFinal = 'G';           // to this column of the row
 inline constexpr char kEraseCharactersFinal = 'X';  // this many cells from the cursor, cursor kept
 inline constexpr char kRenditionFinal = 'm';        // SGR: colours and blink by parameters
 
+// Appends a count in decimal, after `separator` unless that is '\0'; counts
+// here are never negative. (std::to_string makes a string of its own for
+// each, and a frame has hundreds.)
+inline void AppendCount(std::string& out, int count, char separator = '\0') {
+  char digits[12];
+  char* const end = digits + sizeof digits;
+  char* first = end;
+  auto value = static_cast<unsigned>(count);
+  do {
+    *--first = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  if (separator != '\0') *--first = separator;
+  out.append(first, static_cast<std::size_t>(end - first));
+}
+
 // CSI count final: a move or an erase by `count`.
 inline std::string ControlSequence(int count, char final_byte) {
-  return kControlSequence + std::to_string(count) + final_byte;
+  std::string out(kControlSequence);
+  AppendCount(out, count);
+  out.push_back(final_byte);
+  return out;
 }
 
 // The cursor to row and column, 1-based; the shortest form of it.
 inline std::string CursorPosition(int row, int column) {
   if (column == 1) return row == 1 ? std::string(kCursorHome) : ControlSequence(row, kPositionFinal);
-  return kControlSequence + std::to_string(row) + ';' + std::to_string(column) + kPositionFinal;
+  std::string out(kControlSequence);
+  AppendCount(out, row);
+  AppendCount(out, column, ';');
+  out.push_back(kPositionFinal);
+  return out;
 }
 
 // SGR with its parameters, already joined by ';'.

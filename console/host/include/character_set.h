@@ -32,13 +32,13 @@ class CharacterSet {
   // multi-byte set whose byte structure this program does not know.
   static std::optional<CharacterSet> Named(const std::string& codeset);
 
-  bool IsUtf8() const { return tables_->utf8; }
-  bool IsMultiByte() const { return tables_->multi_byte != nullptr; }
+  bool IsUtf8() const { return tables_ == nullptr; }
+  bool IsMultiByte() const { return tables_ != nullptr && tables_->multi_byte != nullptr; }
 
   // What the terminal is sent for a cell's byte: never a control character,
   // and a byte of 0x80 to 0x9F only inside a character the set prints.
-  std::string_view Glyph(std::uint8_t cell_byte) const { return tables_->glyphs[cell_byte]; }
-  void AppendGlyph(std::string& out, std::uint8_t cell_byte) const { out += tables_->glyphs[cell_byte]; }
+  std::string_view Glyph(std::uint8_t cell_byte) const;
+  void AppendGlyph(std::string& out, std::uint8_t cell_byte) const { out += Glyph(cell_byte); }
 
   // In an 8-bit set, the cell byte of a typed byte of 128 or more; nullopt
   // when the code page lacks its character.
@@ -57,20 +57,21 @@ class CharacterSet {
   static constexpr std::int16_t kNoCellByte = -1;
 
   // Built once and shared by every copy: the host hands the set to its key
-  // decoder and its frame writer at every start.
+  // decoder and its frame writer at every start. UTF-8 has none: its glyphs
+  // are a table the compiler made, and it reads typed characters itself.
   struct Tables {
-    bool utf8 = false;
     std::array<std::string, 256> glyphs;
     std::array<std::int16_t, 128> typed_upper_half{};
     std::shared_ptr<IconvConverter> multi_byte;           // from the set to UTF-32LE, for typed characters
     std::shared_ptr<const MultiByteStructure> structure;  // where a multi-byte set's characters end
   };
 
+  CharacterSet() = default;  // UTF-8
   explicit CharacterSet(std::shared_ptr<const Tables> tables) : tables_(std::move(tables)) {}
 
   Typed ReadMultiByte(std::string_view bytes) const;
 
-  std::shared_ptr<const Tables> tables_;
+  std::shared_ptr<const Tables> tables_;  // null: UTF-8
 };
 
 }  // namespace console
