@@ -158,6 +158,39 @@ bool CheckChannel(Plan plan, float channel, converter::ConverterState& state, Re
          Agrees<SoftwareExtended>("software", frequency, frequency_model, channel, "frequency", report);
 }
 
+// Beyond the plans: both codes on values of every shape, both signs, on both
+// precisions (the exponent form, subnormals, whole numbers, the largest).
+template <numbers::WorkingPrecision R>
+bool SameText(long double value, Report& report) {
+  const std::optional<std::string> now = numbers::NumberText(R(value));
+  const std::optional<std::string> before = numbers_oracle::NumberText(R(value));
+  if (now == before) return true;
+  return report.Add("a value of another shape", static_cast<float>(value), now.value_or("none"),
+                    before.value_or("none"));
+}
+
+bool SameTextsOfEveryShape(Report& report) {
+  std::vector<long double> values = {0.0L, -0.0L, 0x1p-16445L, 0x1p52L - 1, 0x1p52L, 1e16L, 1e16L - 1, 0.1L,
+                                     0.09999999999999999L};
+  constexpr std::uint32_t kFloatStride = 9973;
+  for (std::uint32_t bits = 0; bits <= 0x7F800000; bits += kFloatStride) values.push_back(std::bit_cast<float>(bits));
+  // x87 values of every exponent with scattered significands.
+  std::uint64_t random = 0x9E3779B97F4A7C15;
+  for (int exponent = -16445; exponent <= 16383; exponent += 7) {
+    random = random * 6364136223846793005 + 1442695040888963407;
+    values.push_back(std::ldexp(static_cast<long double>(random | (std::uint64_t{1} << 63)), exponent - 63));
+  }
+  for (const long double value : values) {
+    for (const long double signed_value : {value, -value}) {
+      if (!SameText<long double>(signed_value, report) || !SameText<SoftwareExtended>(signed_value, report)) {
+        return false;
+      }
+    }
+  }
+  std::printf("values of every shape: %zu, both signs\n", values.size());
+  return true;
+}
+
 struct Options {
   std::uint32_t stride = 1;
   unsigned threads = std::max(1u, std::thread::hardware_concurrency());
@@ -191,6 +224,7 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   Report report;
   std::uint64_t checked = 0;
+  SameTextsOfEveryShape(report);
   for (const converter::PlanRow& row : converter::kPlans) {
     // Positive floats are ordered as their bits: each thread takes every
     // threads-th value of the stride, and the plan's own test says which it
