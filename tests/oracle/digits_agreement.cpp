@@ -170,8 +170,8 @@ bool SameText(long double value, Report& report) {
 }
 
 bool SameTextsOfEveryShape(Report& report) {
-  std::vector<long double> values = {0.0L, -0.0L, 0x1p-16445L, 0x1p52L - 1, 0x1p52L, 1e16L, 1e16L - 1, 0.1L,
-                                     0.09999999999999999L};
+  std::vector<long double> values = {0.0L,  -0.0L,     0x1p-16445L, 0x1p52L - 1,         0x1p52L,
+                                     1e16L, 1e16L - 1, 0.1L,        0.09999999999999999L};
   constexpr std::uint32_t kFloatStride = 9973;
   for (std::uint32_t bits = 0; bits <= 0x7F800000; bits += kFloatStride) values.push_back(std::bit_cast<float>(bits));
   // x87 values of every exponent with scattered significands.
