@@ -19,6 +19,7 @@ PACKAGES_test         := $(PACKAGES_build) libgtest-dev libvterm-dev pkg-config 
 PACKAGES_test-clang   := $(PACKAGES_test) clang
 PACKAGES_test-asan    := $(PACKAGES_test)
 PACKAGES_test-software := $(PACKAGES_test)
+PACKAGES_test-digits  := $(PACKAGES_test)
 # The cross build for arm64: compiler, emulator and the arm64 libraries.
 PACKAGES_test-arm64   := cmake ninja-build g++-aarch64-linux-gnu qemu-user \
                          libgtest-dev:arm64 libmpfr-dev:arm64 libncurses-dev:arm64
@@ -41,7 +42,7 @@ PACKAGES_package      := $(PACKAGES_build) dpkg-dev file lintian
 
 ENSURE_PACKAGES = @./tools/ensure-packages $(PACKAGES_$@)
 
-.PHONY: run build test test-clang test-asan test-software test-arm64 test-s390x test-debian fuzz bench pictures package format format-check clean
+.PHONY: run build test test-clang test-asan test-software test-digits test-arm64 test-s390x test-debian fuzz bench pictures package format format-check clean
 
 # One suite: its packages, then configure, build and run the tests of a preset.
 define run_suite
@@ -74,6 +75,15 @@ test-asan:
 # precision (MPFR) as it does on processors without the x87 format.
 test-software:
 	$(call run_suite,software)
+
+# The number texts of every single-precision channel value of the three
+# plans (about 71 million) against the digit code they replaced and an exact
+# model, on both working precisions: minutes, on every processor there is.
+test-digits:
+	$(ENSURE_PACKAGES)
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev --target digits_agreement
+	ctest --preset digits
 
 # The program and its unit tests cross-built for arm64 and the unit tests run
 # under qemu user emulation (the end-to-end tests need the build machine's

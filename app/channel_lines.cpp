@@ -1,6 +1,7 @@
 #include "channel_lines.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "channel_conversion.h"
 #include "console.h"
@@ -27,20 +28,28 @@ std::optional<char> LetterOf(std::string_view argument) {
   return std::nullopt;
 }
 
-// A number text without its sign position's blank and its trailing blank.
-std::string_view Bare(std::string_view number_text) {
-  const std::size_t first = number_text.find_first_not_of(' ');
-  const std::size_t last = number_text.find_last_not_of(' ');
-  return number_text.substr(first, last - first + 1);
+// A number's text without its sign position's blank and its trailing blank.
+char* WriteBare(numbers::Real value, char* out) {
+  char text[numbers::kLongestNumberText];
+  const char* const end = numbers::WriteNumberText(value, text) - 1;
+  const char* const start = text[0] == ' ' ? text + 1 : text;
+  std::memcpy(out, start, static_cast<std::size_t>(end - start));
+  return out + (end - start);
 }
 
-std::string Line(char letter, const converter::ConvertedChannel& converted) {
-  std::string line(1, letter);
-  line += Bare(converted.channel_text);
-  line += '\t';
-  line += Bare(converted.frequency_text);
-  line += '\n';
-  return line;
+char* WriteLine(char letter, const converter::ChannelNumbers& converted, char* out) {
+  *out++ = letter;
+  // Accepted channels and their frequencies are finite, so both texts exist.
+  out = WriteBare(numbers::Real(converted.channel), out);
+  *out++ = '\t';
+  out = WriteBare(converted.frequency, out);
+  *out++ = '\n';
+  return out;
+}
+
+std::string Line(char letter, const converter::ChannelNumbers& converted) {
+  char line[kLongestChannelLine];
+  return std::string(line, WriteLine(letter, converted, line));
 }
 
 struct WholeChannel {
@@ -56,7 +65,7 @@ std::vector<WholeChannel> EveryWholeChannel() {
   std::vector<WholeChannel> channels;
   for (const PlanRow& row : kPlans) {
     for (int channel = row.whole_channels.first; channel <= row.whole_channels.last; ++channel) {
-      const auto converted = converter::ConvertChannel(row, numbers::Real(channel), state);
+      const auto converted = converter::ConvertChannelNumbers(row, numbers::Real(channel), state);
       if (converted) channels.push_back({Line(row.letter, *converted), converted->frequency});
     }
   }
@@ -85,17 +94,25 @@ std::optional<std::string_view> UnreadAfterNumber(std::string_view number_text) 
   return rest;
 }
 
-std::optional<std::string> ChannelLine(std::string_view argument, converter::ConverterState& state) {
+char* WriteChannelLine(std::string_view argument, converter::ConverterState& state, char* out) {
   const std::optional<char> letter = LetterOf(argument);
-  if (!letter) return std::nullopt;
+  if (!letter) return nullptr;
+  const numbers::Real typed = numbers::ParseNumber(argument.substr(1));
   // The plans of one letter do not overlap: the first that accepts answers.
   for (const PlanRow& row : kPlans) {
     if (row.letter != *letter) continue;
-    if (const auto converted = converter::ConvertChannel(row, numbers::ParseNumber(argument.substr(1)), state)) {
-      return Line(row.letter, *converted);
+    if (const auto converted = converter::ConvertChannelNumbers(row, typed, state)) {
+      return WriteLine(row.letter, *converted, out);
     }
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+std::optional<std::string> ChannelLine(std::string_view argument, converter::ConverterState& state) {
+  char line[kLongestChannelLine];
+  char* const end = WriteChannelLine(argument, state, line);
+  if (end == nullptr) return std::nullopt;
+  return std::string(line, static_cast<std::size_t>(end - line));
 }
 
 std::vector<std::string> ListLines() {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "number_text.h"
 #include "state.h"
 
 namespace app {
@@ -30,6 +31,15 @@ std::optional<std::string_view> UnreadAfterNumber(std::string_view number_text);
 // blanks) and a line end. Nothing when the channel is refused. A C channel
 // takes the 1-12 plan when that range holds it, else the 21-69 plan.
 std::optional<std::string> ChannelLine(std::string_view argument, converter::ConverterState& state);
+
+// The longest answer: the letter, two number texts without their blanks,
+// the tab and the line end.
+constexpr std::size_t kLongestChannelLine = 1 + 2 * (numbers::kLongestNumberText - 1) + 2;
+
+// The same answer written from `out` (room for kLongestChannelLine), for a
+// stream of answers that makes no string for each: returns its end, or
+// nullptr when the channel is refused.
+char* WriteChannelLine(std::string_view argument, converter::ConverterState& state, char* out);
 
 // Every whole channel of the three plans: S1-S20, C1-C12, C21-C69.
 std::vector<std::string> ListLines();

@@ -76,9 +76,10 @@ class Answerer {
         console::kExitRefused);
   }
 
+  // The answer is written straight into the output's block: no string a line.
   void Answer(std::string_view channel) {
-    if (const std::optional<std::string> line = ChannelLine(channel, state_)) {
-      output_.Write(*line);
+    if (const char* const end = WriteChannelLine(channel, state_, output_.Room(kLongestChannelLine))) {
+      output_.Wrote(end);
     } else {
       RefuseChannel(channel);
     }

@@ -4,7 +4,9 @@
 // a closed pipe or a full disk must end the run with a message, never pass
 // for success.
 
+#include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,12 @@ class OutputFile {
   OutputFile(std::FILE* file, std::string_view name) : file_(file), name_(name) {}
 
   void Write(std::string_view text);
+  // Room for `size` characters (at most kBlock) after what is gathered, for a
+  // writer that places its text there itself; Wrote then takes the text up
+  // to `end`.
+  char* Room(std::size_t size);
+  void Wrote(const char* end) { gathered_ = static_cast<std::size_t>(end - block_.get()); }
+  // Hands what is gathered to the stream and flushes it.
   void Flush();
   // Flushes and closes: a failure of either counts, as with any write.
   void Close();
@@ -24,11 +32,17 @@ class OutputFile {
   std::string Failure() const;
 
  private:
+  static constexpr std::size_t kBlock = 64 * 1024;
+
   void Check(bool succeeded);
+  // Hands what is gathered to the stream, or drops it once a write failed.
+  void Drain();
 
   std::FILE* file_;
   std::string_view name_;
   int error_ = 0;
+  std::unique_ptr<char[]> block_ = std::make_unique<char[]>(kBlock);  // once a run, not once a line
+  std::size_t gathered_ = 0;
 };
 
 }  // namespace app

@@ -6,13 +6,14 @@
 // alone under a terminal that reads nothing and a flood of keys. A
 // measurement, not a test: it exits 0 whether the goals are met or not.
 //
-//   tarvilon_bench [--runs N] [--launches L] [--program PATH] [--start-up-only yes]
+//   tarvilon_bench [--runs N] [--launches L] [--program PATH] [--part start-up|command-line]
 //     N walks through the screens of each program (15 when not given; the
 //     figures want at least 15), L bare starts of each for the start-up
 //     figures (101), PATH instead of the program built beside the benchmark;
-//     --start-up-only yes: the starts and walks alone, without the command
-//     line, the conversion cost and the hostile terminal (a quick look at
-//     start-up and memory while working on them).
+//     --part start-up: the starts and walks alone, without the command line,
+//     the conversion cost and the hostile terminal (a quick look at start-up
+//     and memory while working on them); --part command-line: the command
+//     line's figures alone.
 
 #include <chrono>
 #include <cstdlib>
@@ -41,10 +42,11 @@ struct Options {
   int launches = 101;
   std::string program = TARVILON_PROGRAM;
   bool start_up_only = false;
+  bool command_line_only = false;
 };
 
 [[noreturn]] void Usage() {
-  std::cerr << "usage: tarvilon_bench [--runs N] [--launches L] [--program PATH] [--start-up-only yes]\n";
+  std::cerr << "usage: tarvilon_bench [--runs N] [--launches L] [--program PATH] [--part start-up|command-line]\n";
   std::exit(2);
 }
 
@@ -65,9 +67,10 @@ Options ReadOptions(int argc, char** argv) {
       options.launches = Count(argv[i + 1]);
     } else if (name == "--program") {
       options.program = argv[i + 1];
-    } else if (name == "--start-up-only") {
-      if (std::string_view(argv[i + 1]) != "yes") Usage();
+    } else if (name == "--part" && std::string_view(argv[i + 1]) == "start-up") {
       options.start_up_only = true;
+    } else if (name == "--part" && std::string_view(argv[i + 1]) == "command-line") {
+      options.command_line_only = true;
     } else {
       Usage();
     }
@@ -106,10 +109,27 @@ bench::Measurements Measure(const Options& options, const bench::Placement& plac
   return measured;
 }
 
+// The command line's figures alone: no terminal, no walks through the screens.
+int MeasureCommandLineOnly(const Options& options) {
+  bench::PinHarness();
+  bench::CommandLineMeasurements command_line;
+  try {
+    command_line = bench::MeasureCommandLine(options.program, kCommandLineRounds, options.launches);
+  } catch (const std::exception& e) {
+    std::cerr << "cannot measure: " << e.what() << "\n";
+    return 1;
+  }
+  std::cout << "tarvilon benchmark, the command line: " << options.program << "\n"
+            << "machine:   " << bench::DescribeMachine() << "\n\n";
+  bench::PrintTable(std::cout, bench::CommandLineFigures(command_line));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const Options options = ReadOptions(argc, argv);
+  if (options.command_line_only) return MeasureCommandLineOnly(options);
   const bench::Placement placement = bench::PinHarness();
   bench::Measurements measured;
   bench::CommandLineMeasurements command_line;

@@ -25,6 +25,21 @@ constexpr std::size_t kLines = 1'000'000;
 constexpr const char* kAwkPlan =
     "{ n = substr($0, 2) + 0; o = 7 * n; if (n > 10) o = o + 56; print substr($0, 1, 1) n \"\\t\" o + 98.25 }";
 
+// The same sum as a one-line awk program would write it, over cable lines.
+constexpr const char* kAwkPrintfPlan =
+    "{ k = substr($0, 2) + 0; printf \"S%d\\t%.2f\\n\", k, 98.25 + (k > 10 ? 7 * k + 56 : 7 * k) }";
+
+// The cable plan's whole channels, S1 to S20, over and over.
+std::string WriteCableChannels(std::size_t lines) {
+  char path[] = "/tmp/tarvilon-bench-cable-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) throw std::runtime_error("cannot make the file of cable channels");
+  std::FILE* file = fdopen(fd, "w");
+  for (std::size_t i = 0; i < lines; ++i) std::fprintf(file, "S%zu\n", i % 20 + 1);
+  if (std::fclose(file) != 0) throw std::runtime_error("cannot write the file of cable channels");
+  return path;
+}
+
 // Whole channels of every plan and fractions among them, over and over.
 std::string WriteChannels(std::size_t lines) {
   char path[] = "/tmp/tarvilon-bench-channels-XXXXXX";
@@ -89,6 +104,17 @@ CommandLineMeasurements MeasureCommandLine(const std::string& program, int round
     if (awk) measured.awk_lines_per_second.push_back(per_second(TimedRun({"awk", kAwkPlan}, channels)));
   }
   unlink(channels.c_str());
+  const std::string cable = WriteCableChannels(kLines);
+  for (int round = 0; round < rounds; ++round) {
+    const double own = TimedRun({program, "-"}, cable);
+    if (own < 0) {
+      unlink(cable.c_str());
+      throw std::runtime_error("\"tarvilon -\" failed on the file of cable channels");
+    }
+    measured.program_cable_lines_per_second.push_back(per_second(own));
+    if (awk) measured.awk_printf_lines_per_second.push_back(per_second(TimedRun({"awk", kAwkPrintfPlan}, cable)));
+  }
+  unlink(cable.c_str());
   for (int launch = 0; launch < launches; ++launch) {
     measured.true_startup_ms.push_back(1000 * TimedRun({"/bin/true"}, "/dev/null"));
     measured.program_startup_ms.push_back(1000 * TimedRun({program, "S12"}, "/dev/null"));
@@ -111,6 +137,20 @@ std::vector<Figure> CommandLineFigures(const CommandLineMeasurements& measured) 
     lines.note += "; no awk here";
   }
   figures.push_back(lines);
+
+  Figure cable;
+  cable.name = "command line: lines per second of \"tarvilon -\", cable lines";
+  cable.program = measured.program_cable_lines_per_second;
+  cable.reference = measured.awk_printf_lines_per_second;
+  cable.goal = "≥ 1.5 × awk printf (reference)";
+  cable.note = std::to_string(measured.lines) + " lines S1 to S20 from a file to /dev/null, " +
+               std::to_string(cable.program.size()) + " passes; awk works out the same sum and prints it with printf";
+  if (!cable.reference.empty()) {
+    cable.met = Summarize(cable.program).median >= 1.5 * Summarize(cable.reference).median;
+  } else {
+    cable.note += "; no awk here";
+  }
+  figures.push_back(cable);
 
   Figure startup;
   startup.name = "command line: start-up of \"tarvilon S12\", spawn to exit (ms)";

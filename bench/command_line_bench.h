@@ -17,6 +17,10 @@ struct CommandLineMeasurements {
   std::vector<double> program_startup_ms;
   std::vector<double> true_startup_ms;
   std::size_t lines = 0;
+  // A million cable channels "S1" to "S20": the program, and awk working
+  // out and printing the same sum with printf (empty: no awk here).
+  std::vector<double> program_cable_lines_per_second;
+  std::vector<double> awk_printf_lines_per_second;
 };
 
 // `rounds` passes over the input by each of the two readers and `launches`

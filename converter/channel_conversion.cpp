@@ -5,17 +5,22 @@
 
 namespace converter {
 
-std::optional<ConvertedChannel> ConvertChannel(const PlanRow& plan, numbers::Real typed, ConverterState& state) {
+std::optional<ChannelNumbers> ConvertChannelNumbers(const PlanRow& plan, numbers::Real typed, ConverterState& state) {
   // A channel too large for single precision is just another channel that no
   // plan has: refused, not an end of the run.
   const std::optional<float> stored = numbers::StoredSingle(typed);
   if (!stored) return std::nullopt;
   state.*plan.channel = *stored;
   if (!plan.accepts(*stored)) return std::nullopt;
+  return ChannelNumbers{.channel = *stored, .frequency = plan.frequency(state)};
+}
 
+std::optional<ConvertedChannel> ConvertChannel(const PlanRow& plan, numbers::Real typed, ConverterState& state) {
+  const std::optional<ChannelNumbers> computed = ConvertChannelNumbers(plan, typed, state);
+  if (!computed) return std::nullopt;
   ConvertedChannel converted;
-  converted.channel = *stored;
-  converted.frequency = plan.frequency(state);
+  converted.channel = computed->channel;
+  converted.frequency = computed->frequency;
   // Accepted channels and their frequencies are finite, so both texts exist.
   converted.channel_text = numbers::NumberText(numbers::Real(converted.channel)).value();
   converted.frequency_text = numbers::NumberText(converted.frequency).value();

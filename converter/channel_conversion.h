@@ -14,6 +14,12 @@
 
 namespace converter {
 
+// The numbers of one conversion, without their texts.
+struct ChannelNumbers {
+  float channel = 0;            // as stored in the plan's channel field
+  numbers::Real frequency = 0;  // as shown: the cable sum unstored, the antenna plans' Frequency
+};
+
 struct ConvertedChannel {
   float channel = 0;            // as stored in the plan's channel field
   numbers::Real frequency = 0;  // as shown: the cable sum unstored, the antenna plans' Frequency
@@ -26,5 +32,9 @@ struct ConvertedChannel {
 // refuses it: outside the range, too large for single precision, or a 1-12
 // channel between 1 and 2, which no band covers.
 std::optional<ConvertedChannel> ConvertChannel(const PlanRow& plan, numbers::Real typed, ConverterState& state);
+
+// The same conversion without the texts, for a caller that writes them
+// into a buffer of its own (numbers::WriteNumberText).
+std::optional<ChannelNumbers> ConvertChannelNumbers(const PlanRow& plan, numbers::Real typed, ConverterState& state);
 
 }  // namespace converter

@@ -1,19 +1,66 @@
 #include "number_text.h"
 
-#include <cstdlib>
+#include <array>
+#include <bit>
+#include <cstring>
 
 namespace numbers {
 namespace {
 
-void DropTrailingFractionZeros(std::string& text) {
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// "00" to "99", so digits are placed two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The decimal digits of v, 1 for 0: bit_width * log10(2) from below, and one
+// comparison for the power of ten inside that binary magnitude.
+int DigitCount(std::uint64_t v) {
+  const int guess = (std::bit_width(v) * 1233) >> 12;
+  const int count = guess + 1 - (v < kPowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
+  return count > 0 ? count : 1;
 }
 
-std::string ExponentField(int exponent) {
-  std::string digits = std::to_string(std::abs(exponent));
-  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-  return std::string("E") + (exponent < 0 ? '-' : '+') + digits;
+// The last `count` digits of v, leading zeros included, at out; returns their end.
+char* WriteDigits(std::uint64_t v, int count, char* out) {
+  char* end = out + count;
+  char* at = end;
+  for (; count >= 2; count -= 2) {
+    at -= 2;
+    std::memcpy(at, &kDigitPairs[static_cast<std::size_t>(2 * (v % 100))], 2);
+    v /= 100;
+  }
+  if (count == 1) *--at = static_cast<char>('0' + v % 10);
+  return end;
+}
+
+// Takes from v its trailing zeros, but no more than `most` of them, in
+// steps of eight, four, two and one: a digits string has at most fifteen.
+// Returns how many it took.
+int TakeTrailingZeros(std::uint64_t& v, int most) {
+  int taken = 0;
+  for (const int step : {8, 4, 2, 1}) {
+    const std::uint64_t power = kPowersOfTen[static_cast<std::size_t>(step)];
+    if (most - taken >= step && v % power == 0) {
+      v /= power;
+      taken += step;
+    }
+  }
+  return taken;
 }
 
 }  // namespace
@@ -34,34 +81,42 @@ Decimal SixteenDigitsOf(std::uint64_t rounded_s, int exponent) {
   return {.digits = rounded_s, .exponent = exponent};
 }
 
-std::string PlaceDigits(char sign, const Decimal& decimal) {
-  const std::string digits = std::to_string(decimal.digits);
-  const int count = static_cast<int>(digits.size());
-  std::string text(1, sign);
+char* PlaceDigits(char sign, const Decimal& decimal, char* out) {
+  std::uint64_t digits = decimal.digits;
+  int count = DigitCount(digits);
+  *out++ = sign;
   if (decimal.exponent == 0) {
-    text += digits;
+    out = WriteDigits(digits, count, out);
   } else if (decimal.exponent < 0 && -decimal.exponent <= kSignificantDigits) {
-    const int fraction_digits = -decimal.exponent;
-    if (count > fraction_digits) {
-      const auto whole_digits = static_cast<std::size_t>(count - fraction_digits);
-      text += digits.substr(0, whole_digits);
-      text += '.';
-      text += digits.substr(whole_digits);
-    } else {
-      text += '.';
-      text.append(static_cast<std::size_t>(fraction_digits - count), '0');
-      text += digits;
+    // Trailing zeros of the fraction are not shown, nor a point with no
+    // fraction after it; a fraction below 0.1 keeps its leading zeros.
+    int fraction = -decimal.exponent;
+    const int taken = TakeTrailingZeros(digits, fraction);
+    count -= taken;
+    fraction -= taken;
+    const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(fraction)];
+    if (count > fraction) out = WriteDigits(digits / scale, count - fraction, out);
+    if (fraction > 0) {
+      *out++ = '.';
+      out = WriteDigits(digits % scale, fraction, out);
     }
-    DropTrailingFractionZeros(text);
   } else {
-    text += digits.front();
-    text += '.';
-    text += digits.substr(1);
-    DropTrailingFractionZeros(text);
-    text += ExponentField(count - 1 + decimal.exponent);
+    // d.ddd and the exponent of the first digit, at least three digits.
+    const int exponent = count - 1 + decimal.exponent;
+    count -= TakeTrailingZeros(digits, count - 1);
+    const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(count - 1)];
+    out = WriteDigits(digits / scale, 1, out);
+    if (count > 1) {
+      *out++ = '.';
+      out = WriteDigits(digits % scale, count - 1, out);
+    }
+    *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
+    const auto magnitude = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
+    out = WriteDigits(magnitude, magnitude >= 1000 ? DigitCount(magnitude) : 3, out);
   }
-  text += ' ';
-  return text;
+  *out++ = ' ';
+  return out;
 }
 
 }  // namespace numbers

@@ -5,6 +5,7 @@
 // the exponent form ("E", sign, three digits) below 0.1 and from 10^16 up,
 // and one trailing blank. The value is taken at its exact binary value.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,8 +34,14 @@ inline constexpr std::uint64_t kOneDigitTooMany = 10'000'000'000'000'000;
 // sixteen nines is taken into the exponent.
 Decimal SixteenDigitsOf(std::uint64_t rounded_s, int exponent);
 
-// The text of sign and decimal, with its trailing blank.
-std::string PlaceDigits(char sign, const Decimal& decimal);
+// The longest text: the sign, a digit, the point, fifteen digits, "E-4951"
+// (the tiniest x87 subnormal) and the blank.
+inline constexpr std::size_t kLongestNumberText = 25;
+
+// The text of sign and decimal, with its trailing blank, written from `out`
+// (room for kLongestNumberText); returns its end. The digits are 0 only
+// with the exponent 0, as ToDecimal gives zero.
+char* PlaceDigits(char sign, const Decimal& decimal, char* out);
 
 template <WorkingPrecision R>
 Decimal ToDecimal(R magnitude) {
@@ -57,14 +64,23 @@ Decimal ToDecimal(R magnitude) {
   return SixteenDigitsOf(RoundHalfToEven(s), exponent);
 }
 
+// The text of a finite value written from `out` (room for
+// kLongestNumberText); returns its end. Writes into the caller's buffer, so
+// a stream of answers makes no string for each number.
+template <WorkingPrecision R>
+char* WriteNumberText(R value, char* out) {
+  // Negative zero compares equal to zero and so gets no minus sign.
+  const char sign = value < 0 ? '-' : ' ';
+  return PlaceDigits(sign, ToDecimal(Magnitude(value)), out);
+}
+
 // Gives no text for an infinity or a not-a-number; PrintNumber turns that
 // into run-time error 6.
 template <WorkingPrecision R>
 std::optional<std::string> NumberText(R value) {
   if (!IsFinite(value)) return std::nullopt;
-  // Negative zero compares equal to zero and so gets no minus sign.
-  const char sign = value < 0 ? '-' : ' ';
-  return PlaceDigits(sign, ToDecimal(Magnitude(value)));
+  char text[kLongestNumberText];
+  return std::string(text, WriteNumberText(value, text));
 }
 
 }  // namespace numbers
