@@ -123,7 +123,11 @@ std::optional<CommandLine> RefusedChannel(std::string_view argument) {
 
 std::string UsageMessage(UsageProblem problem, std::string_view shown_argument, std::string_view shown_unread,
                          std::string_view suggestion) {
-  const auto quoted = [](std::string_view text) { return "'" + std::string(text) + "'"; };
+  const auto quoted = [](std::string_view text) {
+    std::string in_quotes(1, '\'');
+    in_quotes.append(text).push_back('\'');
+    return in_quotes;
+  };
   std::string message = "tarvilon: ";
   switch (problem) {
     case UsageProblem::kUnexpectedArgument:
