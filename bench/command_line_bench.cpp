@@ -91,30 +91,27 @@ bool HasAwk() { return TimedRun({"awk", "BEGIN { exit 0 }"}, "/dev/null") >= 0; 
 CommandLineMeasurements MeasureCommandLine(const std::string& program, int rounds, int launches) {
   CommandLineMeasurements measured;
   measured.lines = kLines;
-  const std::string channels = WriteChannels(kLines);
   const bool awk = HasAwk();
-  const auto per_second = [](double seconds) { return static_cast<double>(kLines) / seconds; };
-  for (int round = 0; round < rounds; ++round) {
-    const double own = TimedRun({program, "-"}, channels);
-    if (own < 0) {
-      unlink(channels.c_str());
-      throw std::runtime_error("\"tarvilon -\" failed on the file of channels");
+  // Alternating runs of the program and awk over one file of channels, which
+  // is removed afterwards.
+  const auto beside_awk = [&](const std::string& file, const char* awk_plan, const char* what,
+                              std::vector<double>& own_rates, std::vector<double>& awk_rates) {
+    const auto per_second = [](double seconds) { return static_cast<double>(kLines) / seconds; };
+    for (int round = 0; round < rounds; ++round) {
+      const double own = TimedRun({program, "-"}, file);
+      if (own < 0) {
+        unlink(file.c_str());
+        throw std::runtime_error(std::string("\"tarvilon -\" failed on the file of ") + what);
+      }
+      own_rates.push_back(per_second(own));
+      if (awk) awk_rates.push_back(per_second(TimedRun({"awk", awk_plan}, file)));
     }
-    measured.program_lines_per_second.push_back(per_second(own));
-    if (awk) measured.awk_lines_per_second.push_back(per_second(TimedRun({"awk", kAwkPlan}, channels)));
-  }
-  unlink(channels.c_str());
-  const std::string cable = WriteCableChannels(kLines);
-  for (int round = 0; round < rounds; ++round) {
-    const double own = TimedRun({program, "-"}, cable);
-    if (own < 0) {
-      unlink(cable.c_str());
-      throw std::runtime_error("\"tarvilon -\" failed on the file of cable channels");
-    }
-    measured.program_cable_lines_per_second.push_back(per_second(own));
-    if (awk) measured.awk_printf_lines_per_second.push_back(per_second(TimedRun({"awk", kAwkPrintfPlan}, cable)));
-  }
-  unlink(cable.c_str());
+    unlink(file.c_str());
+  };
+  beside_awk(WriteChannels(kLines), kAwkPlan, "channels", measured.program_lines_per_second,
+             measured.awk_lines_per_second);
+  beside_awk(WriteCableChannels(kLines), kAwkPrintfPlan, "cable channels", measured.program_cable_lines_per_second,
+             measured.awk_printf_lines_per_second);
   for (int launch = 0; launch < launches; ++launch) {
     measured.true_startup_ms.push_back(1000 * TimedRun({"/bin/true"}, "/dev/null"));
     measured.program_startup_ms.push_back(1000 * TimedRun({program, "S12"}, "/dev/null"));
