@@ -1,8 +1,7 @@
 #include "process_limits.h"
 
+#include <sys/mman.h>
 #include <sys/resource.h>
-
-#include <cstdlib>
 
 namespace app {
 
@@ -23,9 +22,15 @@ bool StackAvailable(rlim_t bytes) noexcept {
 }  // namespace
 
 bool WorkingMemoryAvailable(std::size_t bytes) noexcept {
-  // malloc, not new(nothrow): the C++ runtime's nothrow new throws and catches
+  // Mapped, not new(nothrow): the C++ runtime's nothrow new throws and catches
   // internally, and with memory this short even that exception cannot be made.
-  if (working_memory == nullptr) working_memory = std::malloc(bytes);
+  // The limits on address space and data count the mapping as they would a
+  // malloc of this size (which maps too), but malloc writes its header into
+  // the first page: the mapping itself touches no page.
+  if (working_memory == nullptr) {
+    void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped != MAP_FAILED) working_memory = mapped;
+  }
   return working_memory != nullptr;
 }
 

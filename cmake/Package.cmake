@@ -1,6 +1,7 @@
 # The Debian package (make package): CPack's DEB generator over what
 # `cmake --install` puts in place, with the dependencies dpkg-shlibdeps reads
-# from the program. Written to <build>/packages/tarvilon_<version>_<arch>.deb.
+# from the program and the terminfo library it loads. Written to
+# <build>/packages/tarvilon_<version>_<arch>.deb.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvilon)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -20,6 +21,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${TARVILON_MAKER_WEB_ADDRESS}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The terminfo library is loaded by name, not linked, so dpkg-shlibdeps does
+# not see it: its package is named here, with the version shlibdeps gives for
+# the functions the program calls (its symbols file: all of them since 6).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${TARVILON_TINFO_PACKAGE} (>= 6)")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/PackageDate.cmake.in ${CMAKE_BINARY_DIR}/PackageDate.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/PackageDate.cmake)
 include(CPack)
