@@ -43,13 +43,31 @@ inline constexpr std::size_t kLongestNumberText = 25;
 // with the exponent 0, as ToDecimal gives zero.
 char* PlaceDigits(char sign, const Decimal& decimal, char* out);
 
+// The most fraction bits a value of ShortBinaryDecimal may have: 5^22 is the
+// last power of five below 10^16.
+inline constexpr int kMostShortFractionBits = 22;
+
+// The decimal of a magnitude significand * 2^(binary_exponent - 63) (the
+// significand's top bit set, binary_exponent at least -kMostShortFractionBits
+// and its decimal estimate at most 15) when integer arithmetic gives it
+// exactly: a whole number (below 2^52), or odd * 2^-k with k at most
+// kMostShortFractionBits and odd * 5^k, the digits of its exact decimal
+// value, below 10^16. nullopt for any other value.
+std::optional<Decimal> ShortBinaryDecimal(std::uint64_t significand, int binary_exponent);
+
 template <WorkingPrecision R>
 Decimal ToDecimal(R magnitude) {
   if (magnitude == 0) return {};
-  const int estimate = EstimateDecimalExponent(BinaryExponent(magnitude));
-  // Whole numbers in this range are below 2^52 and keep all their digits.
-  if (estimate >= 0 && estimate <= kSignificantDigits - 1 && Floor(magnitude) == magnitude) {
-    return {.digits = ToUnsigned(magnitude), .exponent = 0};
+  const int binary_exponent = BinaryExponent(magnitude);
+  const int estimate = EstimateDecimalExponent(binary_exponent);
+  // The plans' channels and frequencies (whole numbers, x.25, x.75) have few
+  // fraction bits: their exact decimal digits come from integers. Below,
+  // for such a value every rounded operation is exact, so the two ways give
+  // the same decimal (ShortBinaryDecimal says why).
+  if (binary_exponent >= -kMostShortFractionBits && estimate <= kSignificantDigits - 1) {
+    if (const std::optional<Decimal> exact = ShortBinaryDecimal(Significand(magnitude), binary_exponent)) {
+      return *exact;
+    }
   }
   int exponent = estimate - (kSignificantDigits - 1);
   R s = TimesPowerOfTen(magnitude, -exponent);

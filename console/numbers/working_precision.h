@@ -97,6 +97,9 @@ inline long double ScaleByTwo(long double x, int n) {
   if (n >= -16382 && n <= 16383) return x * PowerOfTwo(n);
   return x * PowerOfTwo(n / 2) * PowerOfTwo(n - n / 2);
 }
+// The 64 bits of a normal x's significand, the highest set:
+// |x| = Significand(x) * 2^(BinaryExponent(x) - 63).
+inline std::uint64_t Significand(long double x) { return std::bit_cast<ExtendedBits>(x).significand; }
 inline long double Floor(long double x) { return std::floor(x); }
 // A whole x from 0 to below 2^64.
 inline std::uint64_t ToUnsigned(long double x) { return static_cast<std::uint64_t>(x); }
