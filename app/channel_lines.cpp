@@ -1,7 +1,6 @@
 #include "channel_lines.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "channel_conversion.h"
 #include "console.h"
@@ -33,21 +32,12 @@ std::string_view BlanksSkipped(std::string_view text) {
   return text;
 }
 
-// A number's text without its sign position's blank and its trailing blank.
-char* WriteBare(numbers::Real value, char* out) {
-  char text[numbers::kLongestNumberText];
-  const char* const end = numbers::WriteNumberText(value, text) - 1;
-  const char* const start = text[0] == ' ' ? text + 1 : text;
-  std::memcpy(out, start, static_cast<std::size_t>(end - start));
-  return out + (end - start);
-}
-
 char* WriteLine(char letter, const converter::ChannelNumbers& converted, char* out) {
   *out++ = letter;
   // Accepted channels and their frequencies are finite, so both texts exist.
-  out = WriteBare(numbers::Real(converted.channel), out);
+  out = numbers::WriteBareNumberText(numbers::Real(converted.channel), out);
   *out++ = '\t';
-  out = WriteBare(converted.frequency, out);
+  out = numbers::WriteBareNumberText(converted.frequency, out);
   *out++ = '\n';
   return out;
 }

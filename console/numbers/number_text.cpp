@@ -129,10 +129,9 @@ Decimal SixteenDigitsOf(std::uint64_t rounded_s, int exponent) {
   return {.digits = rounded_s, .exponent = exponent};
 }
 
-char* PlaceDigits(char sign, const Decimal& decimal, char* out) {
+char* PlaceDigits(const Decimal& decimal, char* out) {
   std::uint64_t digits = decimal.digits;
   int count = DigitCount(digits);
-  *out++ = sign;
   if (decimal.exponent == 0) {
     out = WriteDigits(digits, count, out);
   } else if (decimal.exponent < 0 && -decimal.exponent <= kSignificantDigits) {
@@ -163,7 +162,6 @@ char* PlaceDigits(char sign, const Decimal& decimal, char* out) {
     const auto magnitude = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
     out = WriteDigits(magnitude, magnitude >= 1000 ? DigitCount(magnitude) : 3, out);
   }
-  *out++ = ' ';
   return out;
 }
 

@@ -38,10 +38,10 @@ Decimal SixteenDigitsOf(std::uint64_t rounded_s, int exponent);
 // (the tiniest x87 subnormal) and the blank.
 inline constexpr std::size_t kLongestNumberText = 25;
 
-// The text of sign and decimal, with its trailing blank, written from `out`
-// (room for kLongestNumberText); returns its end. The digits are 0 only
-// with the exponent 0, as ToDecimal gives zero.
-char* PlaceDigits(char sign, const Decimal& decimal, char* out);
+// The text of a decimal between its sign position and its trailing blank,
+// written from `out` (room for kLongestNumberText - 2); returns its end. The
+// digits are 0 only with the exponent 0, as ToDecimal gives zero.
+char* PlaceDigits(const Decimal& decimal, char* out);
 
 // The most fraction bits a value of ShortBinaryDecimal may have: 5^22 is the
 // last power of five below 10^16.
@@ -88,8 +88,18 @@ Decimal ToDecimal(R magnitude) {
 template <WorkingPrecision R>
 char* WriteNumberText(R value, char* out) {
   // Negative zero compares equal to zero and so gets no minus sign.
-  const char sign = value < 0 ? '-' : ' ';
-  return PlaceDigits(sign, ToDecimal(Magnitude(value)), out);
+  *out++ = value < 0 ? '-' : ' ';
+  out = PlaceDigits(ToDecimal(Magnitude(value)), out);
+  *out++ = ' ';
+  return out;
+}
+
+// The same text without its blanks: a "-" only before a negative value, and
+// nothing after the digits, for an answer that stands on its own line.
+template <WorkingPrecision R>
+char* WriteBareNumberText(R value, char* out) {
+  if (value < 0) *out++ = '-';
+  return PlaceDigits(ToDecimal(Magnitude(value)), out);
 }
 
 // Gives no text for an infinity or a not-a-number; PrintNumber turns that

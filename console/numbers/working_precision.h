@@ -124,7 +124,7 @@ BinaryPower PowerOfFive(int n);                   // 0 <= n <= kLargestPowerOfFi
 // The result must lie in the normal range.
 template <WorkingPrecision R>
 R TimesPowerOfTen(R x, int n) {
-  if (x == 0) return x;
+  if (x == 0 || n == 0) return x;  // times 10^0: x itself, as the steps below give it
   const int x_exponent = BinaryExponent(x);
   const R unit = ScaleByTwo(x, -x_exponent);
   const BinaryPower five = PowerOfFive(n < 0 ? -n : n);
