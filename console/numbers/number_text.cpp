@@ -83,6 +83,16 @@ constexpr std::array<std::uint64_t, kMostShortFractionBits + 1> kLargestShortOdd
 
 }  // namespace
 
+std::optional<ShortBinary> ShortBinaryOf(std::uint64_t significand, int binary_exponent) {
+  const int zeros = std::countr_zero(significand);
+  const int fraction_bits = kSignificandBits - 1 - binary_exponent - zeros;
+  if (fraction_bits <= 0) return ShortBinary{.units = significand >> (kSignificandBits - 1 - binary_exponent)};
+  if (fraction_bits > kMostShortFractionBits) return std::nullopt;
+  const std::uint64_t units = significand >> zeros;
+  if (units > kLargestShortOdd[static_cast<std::size_t>(fraction_bits)]) return std::nullopt;
+  return ShortBinary{.units = units, .fraction_bits = fraction_bits};
+}
+
 // Why ToDecimal's general path gives the same decimal for these values. A
 // whole number below 2^52 it gives as itself, as here. Otherwise the value is
 // v = odd * 2^-k = D * 10^-k, D = odd * 5^k < 10^16, and k <= 22 puts v at
@@ -97,20 +107,27 @@ constexpr std::array<std::uint64_t, kMostShortFractionBits + 1> kLargestShortOdd
 // from 10^15 to below 10^16, is exactly D * 10^j, and j >= 0 since D < 10^16:
 // a whole number, which RoundHalfToEven keeps. Both paths so give the one
 // sixteen-digit decimal of v.
-std::optional<Decimal> ShortBinaryDecimal(std::uint64_t significand, int binary_exponent) {
-  const int zeros = std::countr_zero(significand);
-  const int fraction_bits = kSignificandBits - 1 - binary_exponent - zeros;
-  if (fraction_bits <= 0) {
-    return Decimal{.digits = significand >> (kSignificandBits - 1 - binary_exponent), .exponent = 0};
-  }
-  if (fraction_bits > kMostShortFractionBits) return std::nullopt;
-  const std::uint64_t odd = significand >> zeros;
-  const auto k = static_cast<std::size_t>(fraction_bits);
-  if (odd > kLargestShortOdd[k]) return std::nullopt;
-  const std::uint64_t digits = odd * kPowersOfFive[k];
+Decimal ShortBinaryDecimal(const ShortBinary& value) {
+  if (value.fraction_bits == 0) return {.digits = value.units, .exponent = 0};
+  const std::uint64_t digits = value.units * kPowersOfFive[static_cast<std::size_t>(value.fraction_bits)];
   const int missing = kSignificantDigits - DigitCount(digits);  // to sixteen digits
-  return Decimal{.digits = digits * kPowersOfTen[static_cast<std::size_t>(missing)],
-                 .exponent = -fraction_bits - missing};
+  return {.digits = digits * kPowersOfTen[static_cast<std::size_t>(missing)],
+          .exponent = -value.fraction_bits - missing};
+}
+
+// PlaceDigits, given the sixteen digits D * 10^m of a fraction from 0.1 up,
+// takes the m zeros again, and writes D / 10^k (when not 0), the point and
+// D % 10^k in k digits: the whole part and the fraction's digits below.
+char* PlaceShortBinaryDigits(const ShortBinary& value, char* out) {
+  if (value.fraction_bits == 0) return WriteDigits(value.units, DigitCount(value.units), out);
+  const auto k = static_cast<std::size_t>(value.fraction_bits);
+  const std::uint64_t whole = value.units >> k;
+  const std::uint64_t fraction = (value.units & ((std::uint64_t{1} << k) - 1)) * kPowersOfFive[k];
+  // Below 0.1; with more than sixteen fraction digits the value always is.
+  if (whole == 0 && (k > kSignificantDigits || fraction < kPowersOfTen[k - 1])) return nullptr;
+  if (whole != 0) out = WriteDigits(whole, DigitCount(whole), out);
+  *out++ = '.';
+  return WriteDigits(fraction, value.fraction_bits, out);
 }
 
 int EstimateDecimalExponent(int binary_exponent) {

@@ -43,32 +43,52 @@ inline constexpr std::size_t kLongestNumberText = 25;
 // digits are 0 only with the exponent 0, as ToDecimal gives zero.
 char* PlaceDigits(const Decimal& decimal, char* out);
 
-// The most fraction bits a value of ShortBinaryDecimal may have: 5^22 is the
-// last power of five below 10^16.
-inline constexpr int kMostShortFractionBits = 22;
+// A magnitude whose exact decimal integer arithmetic gives: units * 2^-k,
+// either a whole number below 2^52 (k = 0) or, for k from 1 to
+// kMostShortFractionBits, an odd number of units whose digits units * 5^k
+// stay below 10^16. The plans' channels and frequencies (whole numbers, x.25,
+// x.75) are such values.
+struct ShortBinary {
+  std::uint64_t units = 0;
+  int fraction_bits = 0;  // k
+};
 
-// The decimal of a magnitude significand * 2^(binary_exponent - 63) (the
-// significand's top bit set, binary_exponent at least -kMostShortFractionBits
-// and its decimal estimate at most 15) when integer arithmetic gives it
-// exactly: a whole number (below 2^52), or odd * 2^-k with k at most
-// kMostShortFractionBits and odd * 5^k, the digits of its exact decimal
-// value, below 10^16. nullopt for any other value.
-std::optional<Decimal> ShortBinaryDecimal(std::uint64_t significand, int binary_exponent);
+// 5^22 is the last power of five below 10^16.
+inline constexpr int kMostShortFractionBits = 22;
+// Whole numbers up to this binary exponent, whose decimal exponent estimate
+// is at most 15 (the estimate for 2^52 is 16).
+inline constexpr int kLargestShortExponent = 51;
+
+// The short binary value of significand * 2^(binary_exponent - 63), the
+// significand's top bit set and binary_exponent from -kMostShortFractionBits
+// to kLargestShortExponent; nullopt when it is none.
+std::optional<ShortBinary> ShortBinaryOf(std::uint64_t significand, int binary_exponent);
+
+template <WorkingPrecision R>
+std::optional<ShortBinary> ShortBinaryOf(R magnitude) {
+  if (magnitude == 0) return std::nullopt;
+  const int binary_exponent = BinaryExponent(magnitude);
+  if (binary_exponent < -kMostShortFractionBits || binary_exponent > kLargestShortExponent) return std::nullopt;
+  return ShortBinaryOf(Significand(magnitude), binary_exponent);
+}
+
+// Its decimal, as ToDecimal's general path would give it (the reasoning is
+// at its definition).
+Decimal ShortBinaryDecimal(const ShortBinary& value);
+
+// The text PlaceDigits writes for its decimal, straight from the binary
+// digits: the whole part shifted out, the fraction's bits times 5^k. Below
+// 0.1, where the text takes the exponent form, it writes nothing and gives
+// nullptr.
+char* PlaceShortBinaryDigits(const ShortBinary& value, char* out);
 
 template <WorkingPrecision R>
 Decimal ToDecimal(R magnitude) {
   if (magnitude == 0) return {};
-  const int binary_exponent = BinaryExponent(magnitude);
-  const int estimate = EstimateDecimalExponent(binary_exponent);
-  // The plans' channels and frequencies (whole numbers, x.25, x.75) have few
-  // fraction bits: their exact decimal digits come from integers. Below,
-  // for such a value every rounded operation is exact, so the two ways give
-  // the same decimal (ShortBinaryDecimal says why).
-  if (binary_exponent >= -kMostShortFractionBits && estimate <= kSignificantDigits - 1) {
-    if (const std::optional<Decimal> exact = ShortBinaryDecimal(Significand(magnitude), binary_exponent)) {
-      return *exact;
-    }
+  if (const std::optional<ShortBinary> short_binary = ShortBinaryOf(magnitude)) {
+    return ShortBinaryDecimal(*short_binary);
   }
+  const int estimate = EstimateDecimalExponent(BinaryExponent(magnitude));
   int exponent = estimate - (kSignificantDigits - 1);
   R s = TimesPowerOfTen(magnitude, -exponent);
   // One step by ten always brings s between 10^15 and 10^16.
@@ -82,6 +102,16 @@ Decimal ToDecimal(R magnitude) {
   return SixteenDigitsOf(RoundHalfToEven(s), exponent);
 }
 
+// The text between the blanks of a finite magnitude: a short binary value's
+// straight from its bits, any other's through its decimal.
+template <WorkingPrecision R>
+char* PlaceDigitsOf(R magnitude, char* out) {
+  if (const std::optional<ShortBinary> short_binary = ShortBinaryOf(magnitude)) {
+    if (char* const end = PlaceShortBinaryDigits(*short_binary, out)) return end;
+  }
+  return PlaceDigits(ToDecimal(magnitude), out);
+}
+
 // The text of a finite value written from `out` (room for
 // kLongestNumberText); returns its end. Writes into the caller's buffer, so
 // a stream of answers makes no string for each number.
@@ -89,7 +119,7 @@ template <WorkingPrecision R>
 char* WriteNumberText(R value, char* out) {
   // Negative zero compares equal to zero and so gets no minus sign.
   *out++ = value < 0 ? '-' : ' ';
-  out = PlaceDigits(ToDecimal(Magnitude(value)), out);
+  out = PlaceDigitsOf(Magnitude(value), out);
   *out++ = ' ';
   return out;
 }
@@ -99,7 +129,7 @@ char* WriteNumberText(R value, char* out) {
 template <WorkingPrecision R>
 char* WriteBareNumberText(R value, char* out) {
   if (value < 0) *out++ = '-';
-  return PlaceDigits(ToDecimal(Magnitude(value)), out);
+  return PlaceDigitsOf(Magnitude(value), out);
 }
 
 // Gives no text for an infinity or a not-a-number; PrintNumber turns that
