@@ -1,7 +1,6 @@
 #include "channel_lines.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "channel_conversion.h"
 #include "console.h"
@@ -28,21 +27,17 @@ std::optional<char> LetterOf(std::string_view argument) {
   return std::nullopt;
 }
 
-// A number's text without its sign position's blank and its trailing blank.
-char* WriteBare(numbers::Real value, char* out) {
-  char text[numbers::kLongestNumberText];
-  const char* const end = numbers::WriteNumberText(value, text) - 1;
-  const char* const start = text[0] == ' ' ? text + 1 : text;
-  std::memcpy(out, start, static_cast<std::size_t>(end - start));
-  return out + (end - start);
+std::string_view BlanksSkipped(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  return text;
 }
 
 char* WriteLine(char letter, const converter::ChannelNumbers& converted, char* out) {
   *out++ = letter;
   // Accepted channels and their frequencies are finite, so both texts exist.
-  out = WriteBare(numbers::Real(converted.channel), out);
+  out = numbers::WriteBareNumberText(numbers::Real(converted.channel), out);
   *out++ = '\t';
-  out = WriteBare(converted.frequency, out);
+  out = numbers::WriteBareNumberText(converted.frequency, out);
   *out++ = '\n';
   return out;
 }
@@ -82,26 +77,33 @@ bool IsAdmittedLine(std::string_view text) {
   return true;
 }
 
-bool IsChannelArgument(std::string_view argument) {
-  return LetterOf(argument).has_value() && IsAdmittedLine(argument.substr(1));
-}
-
 std::optional<std::string_view> UnreadAfterNumber(std::string_view number_text) {
   std::size_t read = 0;
   if (!numbers::ReadNumberItem(number_text, read)) return std::nullopt;
-  std::string_view rest = number_text.substr(read);
-  rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
-  return rest;
+  return BlanksSkipped(number_text.substr(read));
 }
 
-char* WriteChannelLine(std::string_view argument, converter::ConverterState& state, char* out) {
+ChannelArgument ReadChannelArgument(std::string_view argument) {
+  ChannelArgument read;
   const std::optional<char> letter = LetterOf(argument);
-  if (!letter) return nullptr;
-  const numbers::Real typed = numbers::ParseNumber(argument.substr(1));
+  if (!letter) return read;
+  read.letter = *letter;
+  const std::string_view number_text = argument.substr(1);
+  read.admitted = IsAdmittedLine(number_text);
+  std::size_t taken = 0;
+  if (const std::optional<numbers::NumberItem> item = numbers::ReadNumberItem(number_text, taken)) {
+    read.unread = BlanksSkipped(number_text.substr(taken));
+    read.typed = numbers::NumberValue(*item);
+  }
+  return read;
+}
+
+char* WriteChannelLine(const ChannelArgument& argument, converter::ConverterState& state, char* out) {
+  if (argument.letter == 0) return nullptr;
   // The plans of one letter do not overlap: the first that accepts answers.
   for (const PlanRow& row : kPlans) {
-    if (row.letter != *letter) continue;
-    if (const auto converted = converter::ConvertChannelNumbers(row, typed, state)) {
+    if (row.letter != argument.letter) continue;
+    if (const auto converted = converter::ConvertChannelNumbers(row, argument.typed, state)) {
       return WriteLine(row.letter, *converted, out);
     }
   }
@@ -110,7 +112,7 @@ char* WriteChannelLine(std::string_view argument, converter::ConverterState& sta
 
 std::optional<std::string> ChannelLine(std::string_view argument, converter::ConverterState& state) {
   char line[kLongestChannelLine];
-  char* const end = WriteChannelLine(argument, state, line);
+  char* const end = WriteChannelLine(ReadChannelArgument(argument), state, line);
   if (end == nullptr) return std::nullopt;
   return std::string(line, static_cast<std::size_t>(end - line));
 }

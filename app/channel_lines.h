@@ -17,14 +17,25 @@ namespace app {
 // A text the line editor could hold: at most 255 characters of codes 32 to 126.
 bool IsAdmittedLine(std::string_view text);
 
-// A plan letter (S or C, either case) and then the line a conversion screen
-// would read the channel from.
-bool IsChannelArgument(std::string_view argument);
-
 // What a number text leaves unread after the number the screens read from
 // it and the blanks after that: empty when it reads whole; nullopt when it
 // holds no number the screens read (nothing, "e5", "&", 19 digits...).
 std::optional<std::string_view> UnreadAfterNumber(std::string_view number_text);
+
+// A channel argument read once, so that the check before its answer and the
+// answer share one reading of its number.
+struct ChannelArgument {
+  char letter = 0;        // the plan letter in upper case; 0 when no plan has it
+  bool admitted = false;  // what follows the letter is a line the editor could hold
+  // As UnreadAfterNumber gives for what follows the letter.
+  std::optional<std::string_view> unread;
+  numbers::Real typed = 0;  // the number as ParseNumber reads it from there
+
+  // A channel argument whose number reads whole: the command line answers it
+  // (RefusedChannel gives the message of any other).
+  bool ReadsWhole() const { return letter != 0 && admitted && unread && unread->empty(); }
+};
+ChannelArgument ReadChannelArgument(std::string_view argument);
 
 // The answer to a channel argument: the letter in upper case, the channel's
 // number text, a tab, the frequency's number text (both without their
@@ -39,7 +50,7 @@ constexpr std::size_t kLongestChannelLine = 1 + 2 * (numbers::kLongestNumberText
 // The same answer written from `out` (room for kLongestChannelLine), for a
 // stream of answers that makes no string for each: returns its end, or
 // nullptr when the channel is refused.
-char* WriteChannelLine(std::string_view argument, converter::ConverterState& state, char* out);
+char* WriteChannelLine(const ChannelArgument& argument, converter::ConverterState& state, char* out);
 
 // Every whole channel of the three plans: S1-S20, C1-C12, C21-C69.
 std::vector<std::string> ListLines();

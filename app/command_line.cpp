@@ -55,9 +55,10 @@ CommandLine Refused(UsageProblem problem, std::string_view offending) {
 
 // A command line reads each number whole, where the screens stop at the
 // first character that ends it: there "171,75" is 171, here a typo refused.
-// The argument's number text starts `number_at` characters in.
-std::optional<CommandLine> RefusedNumber(UsageProblem problem, std::string_view argument, std::size_t number_at) {
-  const std::optional<std::string_view> unread = UnreadAfterNumber(argument.substr(number_at));
+// The argument's number text starts `number_at` characters in and leaves
+// `unread` (as UnreadAfterNumber gives).
+std::optional<CommandLine> RefusedNumber(UsageProblem problem, std::string_view argument, std::size_t number_at,
+                                         std::optional<std::string_view> unread) {
   if (unread && unread->empty()) return std::nullopt;
   CommandLine refused = Refused(problem, argument);
   if (!unread) return refused;
@@ -74,7 +75,7 @@ std::optional<CommandLine> RefusedNumber(UsageProblem problem, std::string_view 
 
 std::optional<CommandLine> RefusedFrequency(std::string_view mhz) {
   if (!IsAdmittedLine(mhz)) return Refused(UsageProblem::kNotAFrequency, mhz);
-  return RefusedNumber(UsageProblem::kNotAFrequency, mhz, 0);
+  return RefusedNumber(UsageProblem::kNotAFrequency, mhz, 0, UnreadAfterNumber(mhz));
 }
 
 }  // namespace
@@ -117,8 +118,13 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
 }
 
 std::optional<CommandLine> RefusedChannel(std::string_view argument) {
-  if (!IsChannelArgument(argument)) return Refused(UsageProblem::kNotAChannel, argument);
-  return RefusedNumber(UsageProblem::kNotAChannel, argument, 1);
+  return RefusedChannel(argument, ReadChannelArgument(argument));
+}
+
+std::optional<CommandLine> RefusedChannel(std::string_view argument, const ChannelArgument& read) {
+  if (read.ReadsWhole()) return std::nullopt;
+  if (read.letter == 0 || !read.admitted) return Refused(UsageProblem::kNotAChannel, argument);
+  return RefusedNumber(UsageProblem::kNotAChannel, argument, 1, read.unread);
 }
 
 std::string UsageMessage(UsageProblem problem, std::string_view shown_argument, std::string_view shown_unread,

@@ -12,6 +12,8 @@
 
 namespace app {
 
+struct ChannelArgument;  // channel_lines.h
+
 enum class Form {
   kInteractive,    // no arguments: the full-screen program
   kHelp,           // -h, --help
@@ -43,6 +45,10 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments);
 // letter, more than the line editor holds, or a number that is no number or
 // leaves characters unread (blanks after it aside). nullopt: it is answered.
 std::optional<CommandLine> RefusedChannel(std::string_view argument);
+
+// The same for an argument already read (ReadChannelArgument), so that its
+// answer need not read the number again.
+std::optional<CommandLine> RefusedChannel(std::string_view argument, const ChannelArgument& read);
 
 // The one line a usage error gets, with the offending argument and its
 // unread rest already made safe to show.

@@ -23,6 +23,14 @@ namespace {
 constexpr std::size_t kReadBlock = 64 * 1024;
 constexpr std::size_t kKeptOfLongLine = 1024;
 
+// Nothing but blanks and tabs, or nothing at all.
+bool IsBlank(std::string_view line) {
+  for (const char c : line) {
+    if (c != ' ' && c != '\t') return false;
+  }
+  return true;
+}
+
 class Answerer {
  public:
   explicit Answerer(const Streams& streams)
@@ -35,7 +43,7 @@ class Answerer {
       case Form::kHelp: output_.Write(HelpText()); break;
       case Form::kVersion: output_.Write(VersionText()); break;
       case Form::kChannels:
-        for (const std::string_view channel : command.channels) Answer(channel);
+        for (const std::string_view channel : command.channels) Answer(channel, ReadChannelArgument(channel));
         break;
       case Form::kStandardInput: AnswerStandardInput(); break;
       case Form::kList:
@@ -77,8 +85,8 @@ class Answerer {
   }
 
   // The answer is written straight into the output's block: no string a line.
-  void Answer(std::string_view channel) {
-    if (const char* const end = WriteChannelLine(channel, state_, output_.Room(kLongestChannelLine))) {
+  void Answer(std::string_view channel, const ChannelArgument& read) {
+    if (const char* const end = WriteChannelLine(read, state_, output_.Room(kLongestChannelLine))) {
       output_.Wrote(end);
     } else {
       RefuseChannel(channel);
@@ -93,11 +101,12 @@ class Answerer {
       return;
     }
     if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.find_first_not_of(" \t") == std::string_view::npos) return;
-    if (const std::optional<CommandLine> refused = RefusedChannel(line)) {
-      RefuseUsage(*refused);
+    if (IsBlank(line)) return;
+    const ChannelArgument read = ReadChannelArgument(line);
+    if (read.ReadsWhole()) {
+      Answer(line, read);
     } else {
-      Answer(line);
+      RefuseUsage(RefusedChannel(line, read).value());
     }
   }
 

@@ -40,13 +40,18 @@ std::optional<NumberItem> ReadNumberItem(std::string_view line, std::size_t& rea
 // |exponent| <= 27, where the power of ten is exact; beyond, the power is
 // rounded once and the product once more. It is always finite.
 // Values beyond single precision pass through unchanged: the single-precision
-// store is the one that objects to them.
+// store is the one that objects to them. NumberValue is the same for an item
+// already read.
+template <WorkingPrecision R = Real>
+R NumberValue(const NumberItem& item) noexcept {
+  const R magnitude = TimesPowerOfTen(R(item.digits), item.exponent);
+  return item.negative ? -magnitude : magnitude;
+}
+
 template <WorkingPrecision R = Real>
 R ParseNumber(std::string_view line) noexcept {
   const std::optional<NumberItem> item = ReadNumberItem(line);
-  if (!item) return R(0);
-  const R magnitude = TimesPowerOfTen(R(item->digits), item->exponent);
-  return item->negative ? -magnitude : magnitude;
+  return item ? NumberValue<R>(*item) : R(0);
 }
 
 }  // namespace numbers

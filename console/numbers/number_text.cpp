@@ -63,7 +63,72 @@ int TakeTrailingZeros(std::uint64_t& v, int most) {
   return taken;
 }
 
+constexpr std::array<std::uint64_t, kMostShortFractionBits + 1> kPowersOfFive = [] {
+  std::array<std::uint64_t, kMostShortFractionBits + 1> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& entry : powers) {
+    entry = power;
+    power *= 5;
+  }
+  return powers;
+}();
+
+// The largest odd part of a value with k fraction bits whose digits, odd * 5^k,
+// stay below 10^16.
+constexpr std::array<std::uint64_t, kMostShortFractionBits + 1> kLargestShortOdd = [] {
+  std::array<std::uint64_t, kMostShortFractionBits + 1> largest{};
+  for (std::size_t k = 0; k < largest.size(); ++k) largest[k] = (kOneDigitTooMany - 1) / kPowersOfFive[k];
+  return largest;
+}();
+
 }  // namespace
+
+std::optional<ShortBinary> ShortBinaryOf(std::uint64_t significand, int binary_exponent) {
+  const int zeros = std::countr_zero(significand);
+  const int fraction_bits = kSignificandBits - 1 - binary_exponent - zeros;
+  if (fraction_bits <= 0) return ShortBinary{.units = significand >> (kSignificandBits - 1 - binary_exponent)};
+  if (fraction_bits > kMostShortFractionBits) return std::nullopt;
+  const std::uint64_t units = significand >> zeros;
+  if (units > kLargestShortOdd[static_cast<std::size_t>(fraction_bits)]) return std::nullopt;
+  return ShortBinary{.units = units, .fraction_bits = fraction_bits};
+}
+
+// Why ToDecimal's general path gives the same decimal for these values. A
+// whole number below 2^52 it gives as itself, as here. Otherwise the value is
+// v = odd * 2^-k = D * 10^-k, D = odd * 5^k < 10^16, and k <= 22 puts v at
+// 2^-22 or more, so the estimate is at least -7 and n = 15 - estimate at
+// most 22: 5^n is exact. From the estimate's error (under a half) and
+// v's place within its binary magnitude, v * 10^n = D * 10^(n-k) lies from
+// 10^14.5 to below 10^15.81. The product unit * 5^n is v * 5^n times a power
+// of two; its odd part, odd * 5^n, is at most D (n <= k) or at most v * 10^n
+// (n > k), in both cases below 2^64, so it is exact in a 64-bit significand;
+// so is the step by ten when s is below 10^15 (odd * 5^(n+1) is at most D
+// or the new s, below 10^16), and s never starts above 10^16. The s reached,
+// from 10^15 to below 10^16, is exactly D * 10^j, and j >= 0 since D < 10^16:
+// a whole number, which RoundHalfToEven keeps. Both paths so give the one
+// sixteen-digit decimal of v.
+Decimal ShortBinaryDecimal(const ShortBinary& value) {
+  if (value.fraction_bits == 0) return {.digits = value.units, .exponent = 0};
+  const std::uint64_t digits = value.units * kPowersOfFive[static_cast<std::size_t>(value.fraction_bits)];
+  const int missing = kSignificantDigits - DigitCount(digits);  // to sixteen digits
+  return {.digits = digits * kPowersOfTen[static_cast<std::size_t>(missing)],
+          .exponent = -value.fraction_bits - missing};
+}
+
+// PlaceDigits, given the sixteen digits D * 10^m of a fraction from 0.1 up,
+// takes the m zeros again, and writes D / 10^k (when not 0), the point and
+// D % 10^k in k digits: the whole part and the fraction's digits below.
+char* PlaceShortBinaryDigits(const ShortBinary& value, char* out) {
+  if (value.fraction_bits == 0) return WriteDigits(value.units, DigitCount(value.units), out);
+  const auto k = static_cast<std::size_t>(value.fraction_bits);
+  const std::uint64_t whole = value.units >> k;
+  const std::uint64_t fraction = (value.units & ((std::uint64_t{1} << k) - 1)) * kPowersOfFive[k];
+  // Below 0.1; with more than sixteen fraction digits the value always is.
+  if (whole == 0 && (k > kSignificantDigits || fraction < kPowersOfTen[k - 1])) return nullptr;
+  if (whole != 0) out = WriteDigits(whole, DigitCount(whole), out);
+  *out++ = '.';
+  return WriteDigits(fraction, value.fraction_bits, out);
+}
 
 int EstimateDecimalExponent(int binary_exponent) {
   // log10(2) * 2^44, rounded. Over the whole x87 range e * log10(2) stays
@@ -81,10 +146,9 @@ Decimal SixteenDigitsOf(std::uint64_t rounded_s, int exponent) {
   return {.digits = rounded_s, .exponent = exponent};
 }
 
-char* PlaceDigits(char sign, const Decimal& decimal, char* out) {
+char* PlaceDigits(const Decimal& decimal, char* out) {
   std::uint64_t digits = decimal.digits;
   int count = DigitCount(digits);
-  *out++ = sign;
   if (decimal.exponent == 0) {
     out = WriteDigits(digits, count, out);
   } else if (decimal.exponent < 0 && -decimal.exponent <= kSignificantDigits) {
@@ -115,7 +179,6 @@ char* PlaceDigits(char sign, const Decimal& decimal, char* out) {
     const auto magnitude = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
     out = WriteDigits(magnitude, magnitude >= 1000 ? DigitCount(magnitude) : 3, out);
   }
-  *out++ = ' ';
   return out;
 }
 

@@ -38,19 +38,57 @@ Decimal SixteenDigitsOf(std::uint64_t rounded_s, int exponent);
 // (the tiniest x87 subnormal) and the blank.
 inline constexpr std::size_t kLongestNumberText = 25;
 
-// The text of sign and decimal, with its trailing blank, written from `out`
-// (room for kLongestNumberText); returns its end. The digits are 0 only
-// with the exponent 0, as ToDecimal gives zero.
-char* PlaceDigits(char sign, const Decimal& decimal, char* out);
+// The text of a decimal between its sign position and its trailing blank,
+// written from `out` (room for kLongestNumberText - 2); returns its end. The
+// digits are 0 only with the exponent 0, as ToDecimal gives zero.
+char* PlaceDigits(const Decimal& decimal, char* out);
+
+// A magnitude whose exact decimal integer arithmetic gives: units * 2^-k,
+// either a whole number below 2^52 (k = 0) or, for k from 1 to
+// kMostShortFractionBits, an odd number of units whose digits units * 5^k
+// stay below 10^16. The plans' channels and frequencies (whole numbers, x.25,
+// x.75) are such values.
+struct ShortBinary {
+  std::uint64_t units = 0;
+  int fraction_bits = 0;  // k
+};
+
+// 5^22 is the last power of five below 10^16.
+inline constexpr int kMostShortFractionBits = 22;
+// Whole numbers up to this binary exponent, whose decimal exponent estimate
+// is at most 15 (the estimate for 2^52 is 16).
+inline constexpr int kLargestShortExponent = 51;
+
+// The short binary value of significand * 2^(binary_exponent - 63), the
+// significand's top bit set and binary_exponent from -kMostShortFractionBits
+// to kLargestShortExponent; nullopt when it is none.
+std::optional<ShortBinary> ShortBinaryOf(std::uint64_t significand, int binary_exponent);
+
+template <WorkingPrecision R>
+std::optional<ShortBinary> ShortBinaryOf(R magnitude) {
+  if (magnitude == 0) return std::nullopt;
+  const int binary_exponent = BinaryExponent(magnitude);
+  if (binary_exponent < -kMostShortFractionBits || binary_exponent > kLargestShortExponent) return std::nullopt;
+  return ShortBinaryOf(Significand(magnitude), binary_exponent);
+}
+
+// Its decimal, as ToDecimal's general path would give it (the reasoning is
+// at its definition).
+Decimal ShortBinaryDecimal(const ShortBinary& value);
+
+// The text PlaceDigits writes for its decimal, straight from the binary
+// digits: the whole part shifted out, the fraction's bits times 5^k. Below
+// 0.1, where the text takes the exponent form, it writes nothing and gives
+// nullptr.
+char* PlaceShortBinaryDigits(const ShortBinary& value, char* out);
 
 template <WorkingPrecision R>
 Decimal ToDecimal(R magnitude) {
   if (magnitude == 0) return {};
-  const int estimate = EstimateDecimalExponent(BinaryExponent(magnitude));
-  // Whole numbers in this range are below 2^52 and keep all their digits.
-  if (estimate >= 0 && estimate <= kSignificantDigits - 1 && Floor(magnitude) == magnitude) {
-    return {.digits = ToUnsigned(magnitude), .exponent = 0};
+  if (const std::optional<ShortBinary> short_binary = ShortBinaryOf(magnitude)) {
+    return ShortBinaryDecimal(*short_binary);
   }
+  const int estimate = EstimateDecimalExponent(BinaryExponent(magnitude));
   int exponent = estimate - (kSignificantDigits - 1);
   R s = TimesPowerOfTen(magnitude, -exponent);
   // One step by ten always brings s between 10^15 and 10^16.
@@ -64,14 +102,34 @@ Decimal ToDecimal(R magnitude) {
   return SixteenDigitsOf(RoundHalfToEven(s), exponent);
 }
 
+// The text between the blanks of a finite magnitude: a short binary value's
+// straight from its bits, any other's through its decimal.
+template <WorkingPrecision R>
+char* PlaceDigitsOf(R magnitude, char* out) {
+  if (const std::optional<ShortBinary> short_binary = ShortBinaryOf(magnitude)) {
+    if (char* const end = PlaceShortBinaryDigits(*short_binary, out)) return end;
+  }
+  return PlaceDigits(ToDecimal(magnitude), out);
+}
+
 // The text of a finite value written from `out` (room for
 // kLongestNumberText); returns its end. Writes into the caller's buffer, so
 // a stream of answers makes no string for each number.
 template <WorkingPrecision R>
 char* WriteNumberText(R value, char* out) {
   // Negative zero compares equal to zero and so gets no minus sign.
-  const char sign = value < 0 ? '-' : ' ';
-  return PlaceDigits(sign, ToDecimal(Magnitude(value)), out);
+  *out++ = value < 0 ? '-' : ' ';
+  out = PlaceDigitsOf(Magnitude(value), out);
+  *out++ = ' ';
+  return out;
+}
+
+// The same text without its blanks: a "-" only before a negative value, and
+// nothing after the digits, for an answer that stands on its own line.
+template <WorkingPrecision R>
+char* WriteBareNumberText(R value, char* out) {
+  if (value < 0) *out++ = '-';
+  return PlaceDigitsOf(Magnitude(value), out);
 }
 
 // Gives no text for an infinity or a not-a-number; PrintNumber turns that

@@ -138,13 +138,19 @@ SoftwareExtended Floor(const SoftwareExtended& x) noexcept {
   return r;
 }
 
-// Read from the significand itself: mpfr_get_uj would allocate a temporary.
-std::uint64_t ToUnsigned(const SoftwareExtended& x) noexcept {
-  if (mpfr_zero_p(x.value_)) return 0;
-  std::uint64_t significand = 0;  // 64 bits, the highest set
+// Read from the limbs themselves: 64 bits, the highest set.
+std::uint64_t Significand(const SoftwareExtended& x) noexcept {
+  std::uint64_t significand = 0;
   for (int i = SoftwareExtended::kLimbs - 1; i >= 0; --i) {
     significand = (significand << (GMP_NUMB_BITS % 64)) | static_cast<std::uint64_t>(x.significand_[i]);
   }
+  return significand;
+}
+
+// From the significand itself: mpfr_get_uj would allocate a temporary.
+std::uint64_t ToUnsigned(const SoftwareExtended& x) noexcept {
+  if (mpfr_zero_p(x.value_)) return 0;
+  const std::uint64_t significand = Significand(x);
   const mpfr_exp_t exponent = mpfr_get_exp(x.value_);  // x = 0.1b... * 2^exponent, 1 <= exponent <= 64
   return exponent >= 64 ? significand : significand >> (64 - exponent);
 }

@@ -65,6 +65,7 @@ class SoftwareExtended {
   friend SoftwareExtended ScaleByTwo(const SoftwareExtended& x, int n) noexcept;
   friend SoftwareExtended Floor(const SoftwareExtended& x) noexcept;
   friend std::uint64_t ToUnsigned(const SoftwareExtended& x) noexcept;
+  friend std::uint64_t Significand(const SoftwareExtended& x) noexcept;
   friend float RoundToSingle(const SoftwareExtended& x) noexcept;
   // Exact where long double is the x87 format or wider.
   friend long double ToLongDouble(const SoftwareExtended& x) noexcept;
@@ -92,6 +93,7 @@ int BinaryExponent(const SoftwareExtended& x) noexcept;
 SoftwareExtended ScaleByTwo(const SoftwareExtended& x, int n) noexcept;
 SoftwareExtended Floor(const SoftwareExtended& x) noexcept;
 std::uint64_t ToUnsigned(const SoftwareExtended& x) noexcept;
+std::uint64_t Significand(const SoftwareExtended& x) noexcept;
 float RoundToSingle(const SoftwareExtended& x) noexcept;
 long double ToLongDouble(const SoftwareExtended& x) noexcept;
 

@@ -97,6 +97,9 @@ inline long double ScaleByTwo(long double x, int n) {
   if (n >= -16382 && n <= 16383) return x * PowerOfTwo(n);
   return x * PowerOfTwo(n / 2) * PowerOfTwo(n - n / 2);
 }
+// The 64 bits of a normal x's significand, the highest set:
+// |x| = Significand(x) * 2^(BinaryExponent(x) - 63).
+inline std::uint64_t Significand(long double x) { return std::bit_cast<ExtendedBits>(x).significand; }
 inline long double Floor(long double x) { return std::floor(x); }
 // A whole x from 0 to below 2^64.
 inline std::uint64_t ToUnsigned(long double x) { return static_cast<std::uint64_t>(x); }
@@ -121,7 +124,7 @@ BinaryPower PowerOfFive(int n);                   // 0 <= n <= kLargestPowerOfFi
 // The result must lie in the normal range.
 template <WorkingPrecision R>
 R TimesPowerOfTen(R x, int n) {
-  if (x == 0) return x;
+  if (x == 0 || n == 0) return x;  // times 10^0: x itself, as the steps below give it
   const int x_exponent = BinaryExponent(x);
   const R unit = ScaleByTwo(x, -x_exponent);
   const BinaryPower five = PowerOfFive(n < 0 ? -n : n);

@@ -180,6 +180,20 @@ bool SameTextsOfEveryShape(Report& report) {
     random = random * 6364136223846793005 + 1442695040888963407;
     values.push_back(std::ldexp(static_cast<long double>(random | (std::uint64_t{1} << 63)), exponent - 63));
   }
+  // Short binary fractions, odd * 2^-k, about the edge of those whose digits
+  // (odd * 5^k below 10^16) integers give exactly, for k up to beyond the
+  // most fraction bits that way takes; and whole numbers about 2^52.
+  for (int k = 1; k <= 26; ++k) {
+    std::uint64_t power_of_five = 1;
+    for (int i = 0; i < k; ++i) power_of_five *= 5;
+    const std::uint64_t edge = (10'000'000'000'000'000 - 1) / power_of_five;
+    for (const std::uint64_t odd : {std::uint64_t{1}, std::uint64_t{3}, edge - 2, edge - 1, edge, edge + 1, edge + 2}) {
+      if (odd % 2 == 1) values.push_back(std::ldexp(static_cast<long double>(odd), -k));
+    }
+  }
+  for (const long double whole : {0x1p51L, 0x1p52L}) {
+    for (const long double near : {whole - 1, whole + 1, whole + 2}) values.push_back(near);
+  }
   for (const long double value : values) {
     for (const long double signed_value : {value, -value}) {
       if (!SameText<long double>(signed_value, report) || !SameText<SoftwareExtended>(signed_value, report)) {

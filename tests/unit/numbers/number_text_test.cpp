@@ -105,6 +105,17 @@ const TextCase kBoundaries[] = {
     // Sixteen nines that round up carry into the next decade.
     {std::nextafter(0.1L, 0.0L), " .1 "},
     {9999999999999999.75L, " 1E+016 "},
+    // About the edges of the values whose digits come from integers
+    // (units * 2^-k, units * 5^k below 10^16) and those that take the
+    // rounded scaling: the last fraction bit, 0.1, sixteen fraction digits.
+    {0x1p51L + 0.5L, " 2251799813685248 "},
+    {0.1171875L, " .1171875 "},
+    {0.09375L, " 9.375E-002 "},
+    {0x1p-16L, " 1.52587890625E-005 "},
+    {0x1p-22L, " 2.384185791015625E-007 "},
+    {0x1p-23L, " 1.192092895507812E-007 "},
+    {0.5L + 0x1p-16L, " .5000152587890625 "},
+    {0.5L + 0x1p-17L, " .5000076293945312 "},
     // Exponents far from zero still take three digits.
     {std::numeric_limits<float>::max(), " 3.402823466385289E+038 "},
     {std::numeric_limits<float>::denorm_min(), " 1.401298464324817E-045 "},
