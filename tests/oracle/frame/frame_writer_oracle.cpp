@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "pen_oracle.h"
 #include "size_notice.h"
 #include "terminal_glyph.h"
-#include "pen_oracle.h"
 #include "terminal_sequences.h"
 
 namespace console::oracle {

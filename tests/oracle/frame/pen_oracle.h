@@ -20,7 +20,8 @@ inline std::string ControlSequence(int count, char final_byte) {
 
 // The cursor to row and column, 1-based; the shortest form of it.
 inline std::string CursorPosition(int row, int column) {
-  if (column == 1) return row == 1 ? std::string(sequence::kCursorHome) : ControlSequence(row, sequence::kPositionFinal);
+  if (column == 1)
+    return row == 1 ? std::string(sequence::kCursorHome) : ControlSequence(row, sequence::kPositionFinal);
   std::string out(sequence::kControlSequence);
   sequence::AppendCount(out, row);
   sequence::AppendCount(out, column, ';');

@@ -100,12 +100,14 @@ TEST_P(FrameWriterAgreement, SendsTheSameBytesAsTheWriterItReplaced) {
           if (pick(0, 60) == 0) {
             const int rows = pick(1, 30);
             const int columns = pick(1, 100);
-            ASSERT_EQ(writer.PresentNotice(rows, columns), old_writer.PresentNotice(rows, columns)) << "frame " << frame;
+            ASSERT_EQ(writer.PresentNotice(rows, columns), old_writer.PresentNotice(rows, columns))
+                << "frame " << frame;
           }
           break;
         default:
           if (pick(0, 30) == 0) {
-            const auto at_end = pick(0, 1) == 0 ? FrameWriter::LeaveAt::kOutputPosition : FrameWriter::LeaveAt::kFreshRow;
+            const auto at_end =
+                pick(0, 1) == 0 ? FrameWriter::LeaveAt::kOutputPosition : FrameWriter::LeaveAt::kFreshRow;
             const auto old_at_end = at_end == FrameWriter::LeaveAt::kOutputPosition
                                         ? oracle::FrameWriterOracle::LeaveAt::kOutputPosition
                                         : oracle::FrameWriterOracle::LeaveAt::kFreshRow;
