@@ -30,8 +30,9 @@ char FinalByte(Form form) {
 // Line feeds keep the column, as no output processing adds a carriage return.
 CursorStep VerticalStep(int from, int to) {
   const int down = to - from;
-  if (down > 0) return down <= 3 ? CursorStep{Form::kLineFeeds, down, static_cast<std::size_t>(down)}
-                                 : CountedStep(Form::kDown, down);
+  if (down > 0)
+    return down <= 3 ? CursorStep{Form::kLineFeeds, down, static_cast<std::size_t>(down)}
+                     : CountedStep(Form::kDown, down);
   if (down < 0) return CountedStep(Form::kUp, -down);
   return {};
 }

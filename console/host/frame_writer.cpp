@@ -143,16 +143,18 @@ void FrameWriter::Enter(std::string& out) {
 // Draws the changed cell at (row, column) and returns the column to go on from.
 int FrameWriter::DrawFrom(std::string& out, const Screen& screen, int row, int column) {
   int next_column = column + 1;
-  if (!TryErase(out, screen, row, column, next_column)) DrawCell(out, row, column, screen.At(row, column));
+  const Cell& cell = screen.At(row, column);
+  // Only a blank may start a run worth erasing.
+  const bool may_erase = erasure_ != Erasure::kDefaultBackground && ShowsBlank(cell.character);
+  if (!may_erase || !TryErase(out, screen, row, column, next_column)) DrawCell(out, row, column, cell);
   return next_column;
 }
 
 // A long run of blanks in one background is cheaper erased than written:
 // erasing fills the cells with the pen's background and leaves the cursor.
+// Called for a blank cell on a terminal whose erasing paints the pen's background.
 bool FrameWriter::TryErase(std::string& out, const Screen& screen, int row, int column, int& next_column) {
-  if (erasure_ == Erasure::kDefaultBackground) return false;
   const Cell& first = screen.At(row, column);
-  if (!ShowsBlank(first.character)) return false;
   int end = column;
   int changed = 0;
   int last_changed = column;
@@ -185,11 +187,14 @@ bool FrameWriter::TryErase(std::string& out, const Screen& screen, int row, int 
 void FrameWriter::DrawCell(std::string& out, int row, int column, const Cell& cell) {
   MoveTo(out, row, column);
   const bool blank = ShowsBlank(cell.character);
-  pen_ = ChangePen(out, pen_, cell.attribute, blank, colours_);
+  // Most cells of a text take the pen the cell before left.
+  if (cell.attribute != pen_) pen_ = ChangePen(out, pen_, cell.attribute, blank, colours_);
   if (blank) {
     out.push_back(' ');
+  } else if (const std::string_view glyph = characters_.Glyph(cell.character); glyph.size() == 1) {
+    out.push_back(glyph.front());
   } else {
-    characters_.AppendGlyph(out, cell.character);
+    out += glyph;
   }
   Front(row, column) = cell;
   // With auto-wrap off the cursor sticks at column 80; take it as unknown.
@@ -216,8 +221,7 @@ void FrameWriter::PlaceCursor(std::string& out, CursorState cursor) {
 // the cursor is known to be, which may redraw a few cells instead. Each
 // candidate is weighed by its length; only the one kept is written, and on
 // a tie the earlier candidate stays.
-void FrameWriter::MoveTo(std::string& out, int row, int column) {
-  if (row_ == row && column_ == column) return;
+void FrameWriter::MoveFromElsewhere(std::string& out, int row, int column) {
   const std::size_t absolute = sequence::CursorPositionLength(row, column);
   if (row_) {
     const CursorStep vertical = VerticalStep(*row_, row);

@@ -80,7 +80,11 @@ class FrameWriter {
     std::size_t Length() const { return (from_line_start ? 1 : 0) + step.length; }
   };
 
-  void MoveTo(std::string& out, int row, int column);
+  // Inline, as most cells are drawn where the cell before left the cursor.
+  void MoveTo(std::string& out, int row, int column) {
+    if (row_ != row || column_ != column) MoveFromElsewhere(out, row, column);
+  }
+  void MoveFromElsewhere(std::string& out, int row, int column);
   HorizontalMove ChooseHorizontal(int row, int column) const;
   CursorStep ChooseForward(int row, int from, int to) const;
   std::optional<std::size_t> RedrawLength(int row, int from, int to) const;
