@@ -10,8 +10,7 @@
 namespace console {
 namespace {
 
-using sequence::ControlSequence;
-using sequence::CursorPosition;
+using sequence::AppendCursorPosition;
 
 // Two cells look alike when they show the same; blanks show only their background.
 bool SameLook(const Cell& a, const Cell& b) {
@@ -19,17 +18,6 @@ bool SameLook(const Cell& a, const Cell& b) {
   const bool b_blank = ShowsBlank(b.character);
   if (a_blank || b_blank) return a_blank && b_blank && Background(a.attribute) == Background(b.attribute);
   return a == b;
-}
-
-// Line feeds keep the column, as no output processing adds a carriage return.
-std::string VerticalMove(int from, int to) {
-  const int down = to - from;
-  if (down > 0) {
-    return down <= 3 ? std::string(static_cast<std::size_t>(down), sequence::kLineFeed)
-                     : ControlSequence(down, sequence::kDownFinal);
-  }
-  if (down < 0) return down == -1 ? std::string(sequence::kCursorUp) : ControlSequence(-down, sequence::kUpFinal);
-  return {};
 }
 
 // A row whose cells are all as the terminal shows them: checked as a whole
@@ -40,10 +28,6 @@ bool SameRow(const Cell* shown, const Cell* wanted) {
 
 // Room for a whole frame of the larger kind, so building one never reallocates.
 constexpr std::size_t kFrameRoom = 4096;
-
-void KeepShorter(std::string& best, std::string candidate) {
-  if (candidate.size() < best.size()) best = std::move(candidate);
-}
 
 }  // namespace
 
@@ -86,9 +70,15 @@ std::string FrameWriter::LeaveBytes(LeaveAt at) const {
     // Colours first, so a line feed that scrolls blanks in the shell's colours.
     out = sequence::kResetAttributes;
     const int lowest = LowestRowShown();
-    out += lowest == 0 ? std::string(sequence::kCursorHome) : CursorPosition(lowest, 1) + sequence::kLineFeed;
+    if (lowest == 0) {
+      out += sequence::kCursorHome;
+    } else {
+      AppendCursorPosition(out, lowest, 1);
+      out.push_back(sequence::kLineFeed);
+    }
   } else {
-    out = CursorPosition(output_at_.row, output_at_.column) + sequence::kResetAttributes;
+    AppendCursorPosition(out, output_at_.row, output_at_.column);
+    out += sequence::kResetAttributes;
   }
   out += sequence::kShowCursor;
   out += sequence::kWrapOn;
@@ -115,7 +105,7 @@ std::string FrameWriter::PresentNotice(int rows, int columns) {
   out += sequence::kClearScreen;
   const std::vector<std::string> lines = SizeNoticeLines(rows, columns);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) out += CursorPosition(static_cast<int>(i) + 1, 1);
+    if (i > 0) AppendCursorPosition(out, static_cast<int>(i) + 1, 1);
     for (char c : lines[i]) characters_.AppendGlyph(out, static_cast<std::uint8_t>(c));
   }
   entered_ = true;
@@ -138,7 +128,7 @@ void FrameWriter::Invalidate() {
 void FrameWriter::Enter(std::string& out) {
   out += sequence::kHideCursor;
   out += sequence::kWrapOff;
-  out += ResetPen(kInitialAttribute, colours_);
+  AppendResetPen(out, kInitialAttribute, colours_);
   out += sequence::kCursorHome;
   out += sequence::kClearScreen;
   front_.fill(Cell{' ', kInitialAttribute});
@@ -153,16 +143,18 @@ void FrameWriter::Enter(std::string& out) {
 // Draws the changed cell at (row, column) and returns the column to go on from.
 int FrameWriter::DrawFrom(std::string& out, const Screen& screen, int row, int column) {
   int next_column = column + 1;
-  if (!TryErase(out, screen, row, column, next_column)) DrawCell(out, row, column, screen.At(row, column));
+  const Cell& cell = screen.At(row, column);
+  // Only a blank may start a run worth erasing.
+  const bool may_erase = erasure_ != Erasure::kDefaultBackground && ShowsBlank(cell.character);
+  if (!may_erase || !TryErase(out, screen, row, column, next_column)) DrawCell(out, row, column, cell);
   return next_column;
 }
 
 // A long run of blanks in one background is cheaper erased than written:
 // erasing fills the cells with the pen's background and leaves the cursor.
+// Called for a blank cell on a terminal whose erasing paints the pen's background.
 bool FrameWriter::TryErase(std::string& out, const Screen& screen, int row, int column, int& next_column) {
-  if (erasure_ == Erasure::kDefaultBackground) return false;
   const Cell& first = screen.At(row, column);
-  if (!ShowsBlank(first.character)) return false;
   int end = column;
   int changed = 0;
   int last_changed = column;
@@ -174,21 +166,19 @@ bool FrameWriter::TryErase(std::string& out, const Screen& screen, int row, int 
       last_changed = end;
     }
   }
-  std::string erase;
-  int erased_to = 0;
-  if (end > Screen::kColumns && changed > 3) {
-    erase = sequence::kEraseLineEnd;
-    erased_to = Screen::kColumns;
-  } else {
-    erase = ControlSequence(last_changed - column + 1, sequence::kEraseCharactersFinal);
-    // Blanks written one by one would also leave the cursor past the run;
-    // after an erase it takes a move of about four bytes.
-    if (static_cast<std::size_t>(changed) <= erase.size() + 4) return false;
-    erased_to = last_changed;
-  }
+  const bool to_line_end = end > Screen::kColumns && changed > 3;
+  const int erased_to = to_line_end ? Screen::kColumns : last_changed;
+  // Blanks written one by one would also leave the cursor past the run;
+  // after an erase it takes a move of about four bytes.
+  const int count = last_changed - column + 1;
+  if (!to_line_end && static_cast<std::size_t>(changed) <= sequence::ControlSequenceLength(count) + 4) return false;
   MoveTo(out, row, column);
   pen_ = ChangePen(out, pen_, first.attribute, /*blank=*/true, colours_);
-  out += erase;
+  if (to_line_end) {
+    out += sequence::kEraseLineEnd;
+  } else {
+    sequence::AppendControlSequence(out, count, sequence::kEraseCharactersFinal);
+  }
   for (int c = column; c <= erased_to; ++c) Front(row, c) = screen.At(row, c);
   next_column = erased_to + 1;
   return true;
@@ -197,11 +187,14 @@ bool FrameWriter::TryErase(std::string& out, const Screen& screen, int row, int 
 void FrameWriter::DrawCell(std::string& out, int row, int column, const Cell& cell) {
   MoveTo(out, row, column);
   const bool blank = ShowsBlank(cell.character);
-  pen_ = ChangePen(out, pen_, cell.attribute, blank, colours_);
+  // Most cells of a text take the pen the cell before left.
+  if (cell.attribute != pen_) pen_ = ChangePen(out, pen_, cell.attribute, blank, colours_);
   if (blank) {
     out.push_back(' ');
+  } else if (const std::string_view glyph = characters_.Glyph(cell.character); glyph.size() == 1) {
+    out.push_back(glyph.front());
   } else {
-    characters_.AppendGlyph(out, cell.character);
+    out += glyph;
   }
   Front(row, column) = cell;
   // With auto-wrap off the cursor sticks at column 80; take it as unknown.
@@ -225,57 +218,78 @@ void FrameWriter::PlaceCursor(std::string& out, CursorState cursor) {
 }
 
 // The cheapest way there: an absolute position, or a move relative to where
-// the cursor is known to be, which may redraw a few cells instead.
-void FrameWriter::MoveTo(std::string& out, int row, int column) {
-  if (row_ == row && column_ == column) return;
-  std::string best = CursorPosition(row, column);
-  if (row_) KeepShorter(best, VerticalMove(*row_, row) + HorizontalMove(row, column));
-  out += best;
+// the cursor is known to be, which may redraw a few cells instead. Each
+// candidate is weighed by its length; only the one kept is written, and on
+// a tie the earlier candidate stays.
+void FrameWriter::MoveFromElsewhere(std::string& out, int row, int column) {
+  const std::size_t absolute = sequence::CursorPositionLength(row, column);
+  if (row_) {
+    const CursorStep vertical = VerticalStep(*row_, row);
+    const HorizontalMove horizontal = ChooseHorizontal(row, column);
+    if (vertical.length + horizontal.Length() < absolute) {
+      AppendCursorStep(out, vertical);
+      AppendHorizontal(out, row, horizontal);
+      row_ = row;
+      column_ = column;
+      return;
+    }
+  }
+  AppendCursorPosition(out, row, column);
   row_ = row;
   column_ = column;
 }
 
-std::string FrameWriter::HorizontalMove(int row, int column) const {
-  std::string best = ControlSequence(column, sequence::kColumnFinal);
+FrameWriter::HorizontalMove FrameWriter::ChooseHorizontal(int row, int column) const {
+  HorizontalMove best{ColumnStep(column)};
+  auto keep_shorter = [&best](const HorizontalMove& candidate) {
+    if (candidate.Length() < best.Length()) best = candidate;
+  };
   if (column_) {
     const int left = *column_ - column;
     if (left == 0) return {};
-    if (left < 0) KeepShorter(best, ForwardMove(row, *column_, column));
-    if (left > 0) {
-      KeepShorter(best, left <= 4 ? std::string(static_cast<std::size_t>(left), sequence::kBackspace)
-                                  : ControlSequence(left, sequence::kBackFinal));
-    }
+    if (left < 0) keep_shorter({ChooseForward(row, *column_, column), false, *column_});
+    if (left > 0) keep_shorter({BackStep(left)});
   }
-  // Appended rather than kCarriageReturn + ...: g++ 12 warns falsely about that operator+.
-  std::string from_line_start(1, sequence::kCarriageReturn);
-  from_line_start += ForwardMove(row, 1, column);
-  KeepShorter(best, from_line_start);
+  keep_shorter({ChooseForward(row, 1, column), true, 1});
   return best;
 }
 
-std::string FrameWriter::ForwardMove(int row, int from, int to) const {
+CursorStep FrameWriter::ChooseForward(int row, int from, int to) const {
   if (to == from) return {};
-  std::string step =
-      to - from == 1 ? std::string(sequence::kCursorForward) : ControlSequence(to - from, sequence::kForwardFinal);
-  if (auto redraw = Redraw(row, from, to); redraw && redraw->size() <= step.size()) return *redraw;
+  const CursorStep step = ForwardStep(to - from);
+  if (const auto redraw = RedrawLength(row, from, to); redraw && *redraw <= step.length) {
+    return {CursorStep::Form::kRedraw, to - from, *redraw};
+  }
   return step;
 }
 
 // Writing again what the terminal already shows moves the cursor too, when
-// the pen draws those cells as they are.
-std::optional<std::string> FrameWriter::Redraw(int row, int from, int to) const {
+// the pen draws those cells as they are. The bytes that takes, where it can.
+std::optional<std::size_t> FrameWriter::RedrawLength(int row, int from, int to) const {
   if (static_cast<std::size_t>(to - from) > kLongestRedrawForMove) return std::nullopt;
-  std::string bytes;
+  std::size_t length = 0;
   for (int column = from; column < to; ++column) {
     const Cell& cell = Front(row, column);
     if (!PenDraws(cell)) return std::nullopt;
+    length += ShowsBlank(cell.character) ? 1 : characters_.Glyph(cell.character).size();
+  }
+  return length;
+}
+
+void FrameWriter::AppendHorizontal(std::string& out, int row, const HorizontalMove& move) const {
+  if (move.from_line_start) out.push_back(sequence::kCarriageReturn);
+  if (move.step.form != CursorStep::Form::kRedraw) {
+    AppendCursorStep(out, move.step);
+    return;
+  }
+  for (int column = move.from; column < move.from + move.step.count; ++column) {
+    const Cell& cell = Front(row, column);
     if (ShowsBlank(cell.character)) {
-      bytes.push_back(' ');
+      out.push_back(' ');
     } else {
-      characters_.AppendGlyph(bytes, cell.character);
+      characters_.AppendGlyph(out, cell.character);
     }
   }
-  return bytes;
 }
 
 bool FrameWriter::PenDraws(const Cell& cell) const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "character_set.h"
+#include "cursor_step.h"
 #include "erasure.h"
 #include "host.h"
 #include "pen.h"
@@ -70,10 +71,24 @@ class FrameWriter {
   void DrawCell(std::string& out, int row, int column, const Cell& cell);
   void PlaceCursor(std::string& out, CursorState cursor);
 
-  void MoveTo(std::string& out, int row, int column);
-  std::string HorizontalMove(int row, int column) const;
-  std::string ForwardMove(int row, int from, int to) const;
-  std::optional<std::string> Redraw(int row, int from, int to) const;
+  // A move along the row: one step, perhaps after a carriage return; a
+  // redraw writes the cells from column `from` again.
+  struct HorizontalMove {
+    CursorStep step;
+    bool from_line_start = false;
+    int from = 0;
+    std::size_t Length() const { return (from_line_start ? 1 : 0) + step.length; }
+  };
+
+  // Inline, as most cells are drawn where the cell before left the cursor.
+  void MoveTo(std::string& out, int row, int column) {
+    if (row_ != row || column_ != column) MoveFromElsewhere(out, row, column);
+  }
+  void MoveFromElsewhere(std::string& out, int row, int column);
+  HorizontalMove ChooseHorizontal(int row, int column) const;
+  CursorStep ChooseForward(int row, int from, int to) const;
+  std::optional<std::size_t> RedrawLength(int row, int from, int to) const;
+  void AppendHorizontal(std::string& out, int row, const HorizontalMove& move) const;
   bool PenDraws(const Cell& cell) const;
   int LowestRowShown() const;
 

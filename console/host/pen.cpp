@@ -5,9 +5,16 @@
 namespace console {
 namespace {
 
+// SGR parameters written straight into the output: the sequence opens with
+// the first parameter and is closed only if one was added.
 class Parameters {
  public:
-  void Add(int value) { sequence::AppendCount(text_, value, text_.empty() ? '\0' : ';'); }
+  explicit Parameters(std::string& out) : out_(out) {}
+  void Add(int value) {
+    if (empty_) out_ += sequence::kControlSequence;
+    sequence::AppendCount(out_, value, empty_ ? '\0' : ';');
+    empty_ = false;
+  }
   void AddRgb(int selector, unsigned rgb) {
     Add(selector);
     Add(2);
@@ -15,12 +22,13 @@ class Parameters {
     Add(static_cast<int>((rgb >> 8) & 0xFF));
     Add(static_cast<int>(rgb & 0xFF));
   }
-  void AppendTo(std::string& out) const {
-    if (!text_.empty()) out += sequence::Rendition(text_);
+  void Close() {
+    if (!empty_) out_.push_back(sequence::kRenditionFinal);
   }
 
  private:
-  std::string text_;
+  std::string& out_;
+  bool empty_ = true;
 };
 
 // The Linux console's bold doubles as bright, so the pen's bold always
@@ -48,7 +56,7 @@ void AddBackground(Parameters& p, int to, ColourForm form) {
 
 TextAttribute ChangePen(std::string& out, TextAttribute from, TextAttribute to, bool blank, ColourForm form) {
   if (from == to) return from;  // the common case, cell after cell: nothing to send
-  Parameters parameters;
+  Parameters parameters(out);
   int foreground = Foreground(from);
   int background = Background(from);
   bool blink = Blinks(from);
@@ -58,12 +66,12 @@ TextAttribute ChangePen(std::string& out, TextAttribute from, TextAttribute to, 
   }
   if (background != Background(to)) AddBackground(parameters, background = Background(to), form);
   if (!blank && blink != Blinks(to)) parameters.Add((blink = Blinks(to)) ? 5 : 25);
-  parameters.AppendTo(out);
+  parameters.Close();
   return MakeAttribute(foreground, background, blink);
 }
 
-std::string ResetPen(TextAttribute pen, ColourForm form) {
-  Parameters parameters;
+void AppendResetPen(std::string& out, TextAttribute pen, ColourForm form) {
+  Parameters parameters(out);
   parameters.Add(0);
   const int foreground = Foreground(pen);
   if (form == ColourForm::kLinuxConsole) {
@@ -75,8 +83,12 @@ std::string ResetPen(TextAttribute pen, ColourForm form) {
   }
   AddBackground(parameters, Background(pen), form);
   if (Blinks(pen)) parameters.Add(5);
+  parameters.Close();
+}
+
+std::string ResetPen(TextAttribute pen, ColourForm form) {
   std::string out;
-  parameters.AppendTo(out);
+  AppendResetPen(out, pen, form);
   return out;
 }
 

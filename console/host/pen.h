@@ -37,6 +37,7 @@ TextAttribute ChangePen(std::string& out, TextAttribute from, TextAttribute to, 
                         ColourForm form = ColourForm::kSixteen);
 
 // The SGR sequence that resets every rendition and sets the pen to `pen`.
+void AppendResetPen(std::string& out, TextAttribute pen, ColourForm form = ColourForm::kSixteen);
 std::string ResetPen(TextAttribute pen, ColourForm form = ColourForm::kSixteen);
 
 }  // namespace console

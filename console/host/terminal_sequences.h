@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "key_code.h"
@@ -58,25 +59,39 @@ inline void AppendCount(std::string& out, int count, char separator = '\0') {
   out.append(first, static_cast<std::size_t>(end - first));
 }
 
-// CSI count final: a move or an erase by `count`.
-inline std::string ControlSequence(int count, char final_byte) {
-  std::string out(kControlSequence);
-  AppendCount(out, count);
-  out.push_back(final_byte);
-  return out;
+// How many bytes AppendCount writes for a count, without its separator.
+constexpr std::size_t CountLength(int count) {
+  std::size_t digits = 1;
+  for (auto value = static_cast<unsigned>(count); value >= 10; value /= 10) ++digits;
+  return digits;
 }
 
+// CSI count final: a move or an erase by `count`.
+inline void AppendControlSequence(std::string& out, int count, char final_byte) {
+  out += kControlSequence;
+  AppendCount(out, count);
+  out.push_back(final_byte);
+}
+constexpr std::size_t ControlSequenceLength(int count) { return sizeof kControlSequence - 1 + CountLength(count) + 1; }
+
 // The cursor to row and column, 1-based; the shortest form of it.
-inline std::string CursorPosition(int row, int column) {
-  if (column == 1) return row == 1 ? std::string(kCursorHome) : ControlSequence(row, kPositionFinal);
-  std::string out(kControlSequence);
+inline void AppendCursorPosition(std::string& out, int row, int column) {
+  if (column == 1) {
+    if (row == 1) {
+      out += kCursorHome;
+    } else {
+      AppendControlSequence(out, row, kPositionFinal);
+    }
+    return;
+  }
+  out += kControlSequence;
   AppendCount(out, row);
   AppendCount(out, column, ';');
   out.push_back(kPositionFinal);
-  return out;
 }
-
-// SGR with its parameters, already joined by ';'.
-inline std::string Rendition(const std::string& parameters) { return kControlSequence + parameters + kRenditionFinal; }
+constexpr std::size_t CursorPositionLength(int row, int column) {
+  if (column == 1) return row == 1 ? sizeof kCursorHome - 1 : ControlSequenceLength(row);
+  return ControlSequenceLength(row) + 1 + CountLength(column);
+}
 
 }  // namespace console::sequence

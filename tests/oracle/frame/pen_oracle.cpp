@@ -1,0 +1,81 @@
+#include "pen_oracle.h"
+
+namespace console::oracle {
+namespace {
+
+class Parameters {
+ public:
+  void Add(int value) { sequence::AppendCount(text_, value, text_.empty() ? '\0' : ';'); }
+  void AddRgb(int selector, unsigned rgb) {
+    Add(selector);
+    Add(2);
+    Add(static_cast<int>((rgb >> 16) & 0xFF));
+    Add(static_cast<int>((rgb >> 8) & 0xFF));
+    Add(static_cast<int>(rgb & 0xFF));
+  }
+  void AppendTo(std::string& out) const {
+    if (!text_.empty()) out += Rendition(text_);
+  }
+
+ private:
+  std::string text_;
+};
+
+// The Linux console's bold doubles as bright, so the pen's bold always
+// follows its foreground's bright bit.
+void AddForeground(Parameters& p, int from, int to, ColourForm form) {
+  switch (form) {
+    case ColourForm::kSixteen: p.Add(SgrForeground(to)); break;
+    case ColourForm::kTrueColour: p.AddRgb(38, PcRgb(to)); break;
+    case ColourForm::kLinuxConsole:
+      if ((from & 8) != (to & 8)) p.Add((to & 8) != 0 ? 1 : 22);
+      if ((from & 7) != (to & 7)) p.Add(30 + AnsiColour(to));
+      break;
+  }
+}
+
+void AddBackground(Parameters& p, int to, ColourForm form) {
+  if (form == ColourForm::kTrueColour) {
+    p.AddRgb(48, PcRgb(to));
+  } else {
+    p.Add(SgrBackground(to));
+  }
+}
+
+}  // namespace
+
+TextAttribute OracleChangePen(std::string& out, TextAttribute from, TextAttribute to, bool blank, ColourForm form) {
+  if (from == to) return from;  // the common case, cell after cell: nothing to send
+  Parameters parameters;
+  int foreground = Foreground(from);
+  int background = Background(from);
+  bool blink = Blinks(from);
+  if (!blank && foreground != Foreground(to)) {
+    AddForeground(parameters, foreground, Foreground(to), form);
+    foreground = Foreground(to);
+  }
+  if (background != Background(to)) AddBackground(parameters, background = Background(to), form);
+  if (!blank && blink != Blinks(to)) parameters.Add((blink = Blinks(to)) ? 5 : 25);
+  parameters.AppendTo(out);
+  return MakeAttribute(foreground, background, blink);
+}
+
+std::string OracleResetPen(TextAttribute pen, ColourForm form) {
+  Parameters parameters;
+  parameters.Add(0);
+  const int foreground = Foreground(pen);
+  if (form == ColourForm::kLinuxConsole) {
+    // Always an explicit colour, though the reset leaves the console's own.
+    if ((foreground & 8) != 0) parameters.Add(1);
+    parameters.Add(30 + AnsiColour(foreground));
+  } else {
+    AddForeground(parameters, foreground, foreground, form);
+  }
+  AddBackground(parameters, Background(pen), form);
+  if (Blinks(pen)) parameters.Add(5);
+  std::string out;
+  parameters.AppendTo(out);
+  return out;
+}
+
+}  // namespace console::oracle
