@@ -121,33 +121,34 @@ CommandLineMeasurements MeasureCommandLine(const std::string& program, int round
 
 std::vector<Figure> CommandLineFigures(const CommandLineMeasurements& measured) {
   std::vector<Figure> figures;
-  Figure lines;
-  lines.name = "command line: lines per second of \"tarvilon -\"";
-  lines.program = measured.program_lines_per_second;
-  lines.reference = measured.awk_lines_per_second;
-  lines.goal = "faster than awk (reference)";
-  lines.note = std::to_string(measured.lines) + " channels of every plan from a file to /dev/null, " +
-               std::to_string(lines.program.size()) + " passes; awk prints the cable plan's sum of every line";
-  if (!lines.reference.empty()) {
-    lines.met = Summarize(lines.program).median > Summarize(lines.reference).median;
-  } else {
-    lines.note += "; no awk here";
-  }
-  figures.push_back(lines);
-
-  Figure cable;
-  cable.name = "command line: lines per second of \"tarvilon -\", cable lines";
-  cable.program = measured.program_cable_lines_per_second;
-  cable.reference = measured.awk_printf_lines_per_second;
-  cable.goal = "≥ 1.5 × awk printf (reference)";
-  cable.note = std::to_string(measured.lines) + " lines S1 to S20 from a file to /dev/null, " +
-               std::to_string(cable.program.size()) + " passes; awk works out the same sum and prints it with printf";
-  if (!cable.reference.empty()) {
-    cable.met = Summarize(cable.program).median >= 1.5 * Summarize(cable.reference).median;
-  } else {
-    cable.note += "; no awk here";
-  }
-  figures.push_back(cable);
+  // Lines per second beside awk: met when the program's median is above
+  // `factor` times awk's (`or_equal`: or equal to it).
+  const auto beside_awk = [&](const char* name, const std::vector<double>& program, const std::vector<double>& awk,
+                              const char* goal, double factor, bool or_equal, const char* lines_are,
+                              const char* awk_does) {
+    Figure figure;
+    figure.name = name;
+    figure.program = program;
+    figure.reference = awk;
+    figure.goal = goal;
+    figure.note = std::to_string(measured.lines) + lines_are + " from a file to /dev/null, " +
+                  std::to_string(program.size()) + " passes; " + awk_does;
+    if (awk.empty()) {
+      figure.note += "; no awk here";
+    } else {
+      const double program_median = Summarize(program).median;
+      const double bar = factor * Summarize(awk).median;
+      figure.met = or_equal ? program_median >= bar : program_median > bar;
+    }
+    return figure;
+  };
+  figures.push_back(beside_awk("command line: lines per second of \"tarvilon -\"", measured.program_lines_per_second,
+                               measured.awk_lines_per_second, "faster than awk (reference)", 1, false,
+                               " channels of every plan", "awk prints the cable plan's sum of every line"));
+  figures.push_back(beside_awk("command line: lines per second of \"tarvilon -\", cable lines",
+                               measured.program_cable_lines_per_second, measured.awk_printf_lines_per_second,
+                               "≥ 1.5 × awk printf (reference)", 1.5, true, " lines S1 to S20",
+                               "awk works out the same sum and prints it with printf"));
 
   Figure startup;
   startup.name = "command line: start-up of \"tarvilon S12\", spawn to exit (ms)";
