@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "pseudo_terminal_ends.h"
 #include "screen.h"
 #include "terminal_sequences.h"
 
@@ -22,10 +23,9 @@ namespace {
 class UnreadTerminal {
  public:
   UnreadTerminal() {
-    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) std::abort();
-    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (slave_ < 0) std::abort();
+    const testing_support::PseudoTerminalEnds ends = testing_support::OpenPseudoTerminalEnds();
+    master_ = ends.master;
+    slave_ = ends.slave;
     termios settings{};
     tcgetattr(slave_, &settings);
     cfmakeraw(&settings);  // the bytes arrive as written

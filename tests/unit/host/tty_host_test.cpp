@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "cp852.h"
+#include "pseudo_terminal_ends.h"
 #include "run_end.h"
 #include "run_end_status.h"
 #include "signal_sets.h"
@@ -34,10 +35,9 @@ using testing_support::EndStatusOf;
 class PseudoTerminal {
  public:
   PseudoTerminal() {
-    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) std::abort();
-    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (slave_ < 0) std::abort();
+    const testing_support::PseudoTerminalEnds ends = testing_support::OpenPseudoTerminalEnds();
+    master_ = ends.master;
+    slave_ = ends.slave;
   }
   ~PseudoTerminal() {
     if (master_ >= 0) close(master_);
