@@ -1,6 +1,7 @@
 #pragma once
 
 #include <csignal>
+#include <cstddef>
 #include <vector>
 
 namespace console {
@@ -17,6 +18,10 @@ class SavedActions {
     saved_.push_back(saved);
     return true;
   }
+
+  // Room for that many at once, so installing them touches one block of
+  // memory instead of a trail of outgrown ones.
+  void Reserve(std::size_t count) { saved_.reserve(count); }
 
   void RestoreAll() {
     for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) sigaction(it->signal_number, &it->action, nullptr);

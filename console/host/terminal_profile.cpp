@@ -1,18 +1,22 @@
 #include "terminal_profile.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <string>
 
 namespace console {
 namespace {
 
-// "utf-8", "UTF8" and "utf_8" name the same set.
+// "utf-8", "UTF8" and "utf_8" name the same set. Set names are ASCII: the
+// letters are folded by hand, which keeps the C library's locale tables (a
+// page window of their own) out of every start.
 std::string Folded(std::string_view name) {
   std::string folded;
   for (char c : name) {
-    if (std::isalnum(static_cast<unsigned char>(c)))
-      folded.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    if (c >= 'a' && c <= 'z') {
+      folded.push_back(static_cast<char>(c - 'a' + 'A'));
+    } else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+      folded.push_back(c);
+    }
   }
   return folded;
 }
