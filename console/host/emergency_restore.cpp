@@ -71,9 +71,7 @@ EmergencyRestore::EmergencyRestore(int fd, const termios& settings) {
   action.sa_handler = RestoreAndDie;
   sigfillset(&action.sa_mask);
   action.sa_flags = SA_RESETHAND | SA_ONSTACK;
-  const auto faults = FaultSignals();
-  saved_.Reserve(faults.size());
-  for (int signal_number : faults) {
+  for (int signal_number : FaultSignals()) {
     saved_.Install(signal_number, action);
   }
   earlier_terminate_ = std::set_terminate(RestoreAndTerminate);

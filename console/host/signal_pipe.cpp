@@ -61,7 +61,6 @@ SignalPipe::SignalPipe(const std::vector<int>& signals) {
   for (auto& arrival : g_arrival) arrival = 0;
   sigemptyset(&caught_);
   const struct sigaction action = CatchingAction();
-  saved_.Reserve(signals.size());
   for (int signal_number : signals) {
     if (saved_.Install(signal_number, action)) sigaddset(&caught_, signal_number);
   }
