@@ -144,6 +144,7 @@ SECTIONS
     *(.text._ZNSt17_Function_handlerIFPKcS1_EPS2_E9_M_invokeERKSt9_Any_dataOS1_)
     *(.text._ZNSt17_Function_handlerIFbvEZN7console7TtyHost8WriteAllENSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEEUlvE_E10_M_managerERSt9_Any_dataRKSB_St18_Manager_operation)
     *(.text._ZNSt22_Optional_payload_baseIN7console15TerminalProfileEE8_M_resetEv)
+    *(.text._ZNSt6vectorIN7console12SavedActions5SavedESaIS2_EE17_M_realloc_insertIJRKS2_EEEvN9__gnu_cxx17__normal_iteratorIPS2_S4_EEDpOT_)
     *(.text._ZNSt6vectorIiSaIiEE12emplace_backIJiEEERiDpOT_.isra.0)
     *(.text._ZNSt6vectorIiSaIiEEC4ESt16initializer_listIiERKS0_.constprop.0)
     *(.text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv)
