@@ -25,6 +25,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # not see it: its package is named here, with the version shlibdeps gives for
 # the functions the program calls (its symbols file: all of them since 6).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${TARVILON_TINFO_PACKAGE} (>= 6)")
+# Packed relative relocations need the C library's loader of 2.36 or later;
+# they are no symbol, so dpkg-shlibdeps does not see that either (it gives
+# the version of the newest function called).
+if(tarvilon_linker_packs_relocations)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libc6 (>= 2.36)")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/PackageDate.cmake.in ${CMAKE_BINARY_DIR}/PackageDate.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/PackageDate.cmake)
 include(CPack)

@@ -57,6 +57,16 @@ if(NOT files STREQUAL expected_files)
   message(FATAL_ERROR "the package holds\n  ${files}\nnot\n  ${expected_files}")
 endif()
 
+# Packed relative relocations are no symbol dpkg-shlibdeps would see: a
+# program that has them must ask for a C library that reads them (2.36).
+find_program(READELF readelf)
+if(READELF)
+  run(needs ${READELF} -W --version-info "${unpacked}/usr/bin/tarvilon")
+  if(needs MATCHES "GLIBC_ABI_DT_RELR" AND NOT depends MATCHES "(^|, )libc6 \\(>= 2\\.(3[6-9]|[4-9][0-9])")
+    message(FATAL_ERROR "the program has packed relocations but Depends does not ask for libc6 (>= 2.36): ${depends}")
+  endif()
+endif()
+
 run(version "${unpacked}/usr/bin/tarvilon" --version)
 if(NOT version STREQUAL "tarvilon ${VERSION}\n")
   message(FATAL_ERROR "the unpacked program answers --version with \"${version}\"")
