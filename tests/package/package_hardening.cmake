@@ -2,25 +2,14 @@
 # independent, relocations read-only and bound at load, the stack protector
 # and the checked (_FORTIFY_SOURCE) forms of the C library's functions.
 include(${CMAKE_CURRENT_LIST_DIR}/find_package_file.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/readelf_packaged_program.cmake)
 find_program(READELF readelf)
 if(NOT READELF)
   # ctest counts this message as a skip.
   message("readelf is not installed: the program's hardening is not checked")
   return()
 endif()
-set(unpacked "${WORK_DIR}/hardening")
-file(REMOVE_RECURSE "${unpacked}")
-execute_process(COMMAND dpkg-deb -x "${PACKAGE_FILE}" "${unpacked}" RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "dpkg-deb could not unpack ${PACKAGE_FILE}")
-endif()
-set(program "${unpacked}/usr/bin/tarvilon")
-execute_process(COMMAND ${READELF} -W --file-header --dynamic --program-headers --dyn-syms "${program}"
-                OUTPUT_VARIABLE report RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "readelf could not read ${program}")
-endif()
-file(REMOVE_RECURSE "${unpacked}")
+readelf_packaged_program(report hardening --file-header --dynamic --program-headers --dyn-syms)
 
 set(missing "")
 foreach(what_and_pattern

@@ -5,24 +5,14 @@
 # the code has outgrown the window (then run tools/make-screens-order, or make
 # the code smaller).
 include(${CMAKE_CURRENT_LIST_DIR}/find_package_file.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/readelf_packaged_program.cmake)
 find_program(READELF readelf)
 if(NOT READELF)
   # ctest counts this message as a skip.
   message("readelf is not installed: the program's layout is not checked")
   return()
 endif()
-set(unpacked "${WORK_DIR}/layout")
-file(REMOVE_RECURSE "${unpacked}")
-execute_process(COMMAND dpkg-deb -x "${PACKAGE_FILE}" "${unpacked}" RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "dpkg-deb could not unpack ${PACKAGE_FILE}")
-endif()
-execute_process(COMMAND ${READELF} -W --section-headers --program-headers "${unpacked}/usr/bin/tarvilon"
-                OUTPUT_VARIABLE report RESULT_VARIABLE status)
-file(REMOVE_RECURSE "${unpacked}")
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "readelf could not read the packaged program")
-endif()
+readelf_packaged_program(report layout --section-headers --program-headers)
 
 set(window 65536)
 # LOAD  offset  vaddr  paddr  filesz  memsz  flags  align: the executable one.
