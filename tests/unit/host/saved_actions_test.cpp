@@ -5,7 +5,6 @@
 #include <csignal>
 #include <string>
 
-
 namespace console {
 namespace {
 
@@ -56,14 +55,13 @@ TEST_P(SavedActionsGiveBack, TheEarlierActionExactly) {
   EXPECT_EQ(sigismember(&now.sa_mask, SIGUSR2), sigismember(&earlier.sa_mask, SIGUSR2));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Earlier, SavedActionsGiveBack,
-    testing::Values(EarlierCase{"plain_default", Action(SIG_DFL, 0, 0)},
-                    EarlierCase{"default_with_a_flag", Action(SIG_DFL, SA_RESTART, 0)},
-                    EarlierCase{"default_with_a_mask", Action(SIG_DFL, 0, SIGUSR2)},
-                    EarlierCase{"ignored", Action(SIG_IGN, 0, 0)},
-                    EarlierCase{"a_handler", Action(EarlierHandler, SA_RESTART, SIGUSR2)}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Earlier, SavedActionsGiveBack,
+                         testing::Values(EarlierCase{"plain_default", Action(SIG_DFL, 0, 0)},
+                                         EarlierCase{"default_with_a_flag", Action(SIG_DFL, SA_RESTART, 0)},
+                                         EarlierCase{"default_with_a_mask", Action(SIG_DFL, 0, SIGUSR2)},
+                                         EarlierCase{"ignored", Action(SIG_IGN, 0, 0)},
+                                         EarlierCase{"a_handler", Action(EarlierHandler, SA_RESTART, SIGUSR2)}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(SavedActions, ASignalCaughtTwiceGetsItsFirstActionBack) {
   constexpr int kSignal = SIGUSR2;
